@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -47,6 +48,22 @@ int KeyForAscii(int keyAscii) {
   }
 }
 
+// A key press whose text must not be typed: any text with Alt held, which presses access
+// keys (Ctrl+Alt, which some keyboards send for AltGr, types printable characters), and
+// a character that Windows-1252 lacks.
+bool TypesNothing(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty()) {
+    return false;
+  }
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers.testFlag(Qt::AltModifier) &&
+      (!modifiers.testFlag(Qt::ControlModifier) || !text[0].isPrint())) {
+    return true;
+  }
+  return !FitsCodePage(text);
+}
+
 bool ByPopup(const QEvent* event) {
   return static_cast<const QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
 }
@@ -60,6 +77,8 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       return OnKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod:
+      return OnInputMethod(watched, static_cast<QInputMethodEvent*>(event));
     case QEvent::KeyRelease:
       if (!releaseByWidget_) {
         OnKeyRelease(static_cast<QKeyEvent*>(event));
@@ -127,6 +146,9 @@ bool ControlEvents::OnKeyPress(QObject* watched, QKeyEvent* event) {
   if (control_.KeyDown && keyCode != 0) {
     control_.KeyDown(keyCode, shift);
   }
+  if (TypesNothing(*event)) {
+    return true;
+  }
   const int original = KeyAsciiOf(*event);
   if (!control_.KeyPress || original == 0) {
     return false;
@@ -145,6 +167,20 @@ bool ControlEvents::OnKeyPress(QObject* watched, QKeyEvent* event) {
     injecting_ = false;
   }
   return true;  // the original key is swallowed
+}
+
+// An input method commits only characters that Windows-1252 has.
+bool ControlEvents::OnInputMethod(QObject* watched, QInputMethodEvent* event) {
+  if (injecting_ || FitsCodePage(event->commitString())) {
+    return false;
+  }
+  QInputMethodEvent fitted(event->preeditString(), event->attributes());
+  fitted.setCommitString(WithoutUnfitCharacters(event->commitString()), event->replacementStart(),
+                         event->replacementLength());
+  injecting_ = true;
+  QCoreApplication::sendEvent(watched, &fitted);
+  injecting_ = false;
+  return true;
 }
 
 void ControlEvents::OnKeyRelease(QKeyEvent* event) {

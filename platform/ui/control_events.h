@@ -6,6 +6,7 @@
 class QWidget;
 class QMouseEvent;
 class QKeyEvent;
+class QInputMethodEvent;
 
 namespace platform::ui {
 
@@ -29,6 +30,7 @@ class ControlEvents : public QObject {
 
  private:
   bool OnKeyPress(QObject* watched, QKeyEvent* event);
+  bool OnInputMethod(QObject* watched, QInputMethodEvent* event);
   void OnKeyRelease(QKeyEvent* event);
   void OnMouse(QObject* watched, QMouseEvent* event);
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -15,6 +16,32 @@ QString ToQt(const std::string& cp1252) {
 
 std::string FromQt(const QString& text) {
   return platform::Utf8ToCp1252(text.toStdString());
+}
+
+namespace {
+
+bool FitsCodePage(char32_t codePoint) {
+  unsigned char byte = 0;
+  return platform::UnicodeToCp1252(codePoint, byte);
+}
+
+}  // namespace
+
+// A lone surrogate comes out as U+FFFD, which does not fit.
+bool FitsCodePage(const QString& text) {
+  const auto codePoints = text.toUcs4();
+  return std::all_of(codePoints.begin(), codePoints.end(),
+                     [](auto codePoint) { return FitsCodePage(static_cast<char32_t>(codePoint)); });
+}
+
+QString WithoutUnfitCharacters(const QString& text) {
+  QString kept;
+  for (const auto codePoint : text.toUcs4()) {
+    if (FitsCodePage(codePoint)) {
+      kept += QChar(static_cast<char16_t>(codePoint));
+    }
+  }
+  return kept;
 }
 
 QString PathToQt(const std::string& path) {
@@ -43,14 +70,20 @@ bool ToQColor(OleColor color, QColor& result) {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 27> kKeys = {{
-    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13},   {Qt::Key_Enter, 13},
-    {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},  {Qt::Key_Alt, 18},      {Qt::Key_Pause, 19},
-    {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34},
-    {Qt::Key_End, 35},      {Qt::Key_Home, 36},     {Qt::Key_Left, 37},     {Qt::Key_Up, 38},
-    {Qt::Key_Right, 39},    {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},
-    {Qt::Key_Plus, 107},    {Qt::Key_Minus, 109},   {Qt::Key_Comma, 188},   {Qt::Key_Period, 190},
-    {Qt::Key_Backtab, 9},   {Qt::Key_CapsLock, 20}, {Qt::Key_NumLock, 144},
+// Keys that share a code come after the one that QtKey gives back for it.
+constexpr std::array<std::pair<int, int>, 34> kKeys = {{
+    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},          {Qt::Key_Return, 13},
+    {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},       {Qt::Key_Control, 17},
+    {Qt::Key_Alt, 18},      {Qt::Key_Pause, 19},       {Qt::Key_Escape, 27},
+    {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},      {Qt::Key_PageDown, 34},
+    {Qt::Key_End, 35},      {Qt::Key_Home, 36},        {Qt::Key_Left, 37},
+    {Qt::Key_Up, 38},       {Qt::Key_Right, 39},       {Qt::Key_Down, 40},
+    {Qt::Key_Print, 44},    {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},
+    {Qt::Key_Super_L, 91},  {Qt::Key_Super_R, 92},     {Qt::Key_Menu, 93},
+    {Qt::Key_Plus, 107},    {Qt::Key_Minus, 109},      {Qt::Key_Comma, 188},
+    {Qt::Key_Period, 190},  {Qt::Key_Backtab, 9},      {Qt::Key_CapsLock, 20},
+    {Qt::Key_NumLock, 144}, {Qt::Key_ScrollLock, 145}, {Qt::Key_AltGr, 18},
+    {Qt::Key_Meta, 91},
 }};
 
 }  // namespace
@@ -74,7 +107,10 @@ int VirtualKeyCode(int qtKey) {
   if (qtKey >= Qt::Key_Exclam && qtKey < Qt::Key_Escape) {
     return kOtherCharacterKey;
   }
-  return 0;
+  // So does every other key (media keys, keys the window system names no key): a
+  // handler that waits for a key alone must see that one came.
+  constexpr int kOtherKey = 255;
+  return qtKey == 0 ? 0 : kOtherKey;
 }
 
 int QtKey(int virtualKeyCode) {

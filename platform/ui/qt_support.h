@@ -12,6 +12,10 @@ namespace platform::ui {
 
 QString ToQt(const std::string& cp1252);
 std::string FromQt(const QString& text);
+// Whether every character of the text has a Windows-1252 byte.
+bool FitsCodePage(const QString& text);
+// The text without the characters that have none.
+QString WithoutUnfitCharacters(const QString& text);
 // A path in the file system's bytes, as Qt names files.
 QString PathToQt(const std::string& path);
 
@@ -20,7 +24,7 @@ bool ToQColor(OleColor color, QColor& result);
 QColor FromColorRef(std::uint32_t colorRef);
 std::uint32_t ToColorRef(const QColor& color);
 
-// Windows virtual-key code of a Qt key (0 for keys without one).
+// Windows virtual-key code of a Qt key; every key has one (0 only for no key at all).
 int VirtualKeyCode(int qtKey);
 // The Qt key of a virtual-key code.
 int QtKey(int virtualKeyCode);

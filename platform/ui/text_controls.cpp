@@ -34,6 +34,17 @@ QString WithCrLf(QString raw) {
   return raw;
 }
 
+// Characters of the user's edit that Windows-1252 lacks show as "?", as the records will
+// hold them. Line breaks are the document's own.
+bool FitsBox(QString text) {
+  text.remove(QChar::ParagraphSeparator).remove(QChar::LineSeparator);
+  return FitsCodePage(text);
+}
+
+QString Fitted(const QString& text) {
+  return ToQt(FromQt(text));
+}
+
 }  // namespace
 
 Label::Label(Container& parent, std::string name, int index)
@@ -88,6 +99,7 @@ TextBox::TextBox(Container& parent, std::string name, int index, bool multiLine)
     // SetText changes the document with its signals blocked: what arrives here is the
     // user's.
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
+      FitDocument();
       CutToMaxLength();
       RaiseChange();
       RaiseEdited();
@@ -99,6 +111,9 @@ TextBox::TextBox(Container& parent, std::string name, int index, bool multiLine)
     QObject::connect(line_, &QLineEdit::textEdited, line_, [this] { lineEdited_ = true; });
     QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
       const bool edited = std::exchange(lineEdited_, false);
+      if (edited && !FitsCodePage(line_->text())) {
+        FitLine();
+      }
       RaiseChange();
       if (edited) {
         RaiseEdited();
@@ -152,6 +167,52 @@ void TextBox::SetMaxLength(int length) {
   } else {
     CutToMaxLength();
   }
+}
+
+// The edit is undone and made again with the text it brought fitted, so that one undo
+// step still takes it back.
+void TextBox::FitLine() {
+  const QString edited = line_->text();
+  const QSignalBlocker blocker(line_);
+  line_->undo();
+  const QString before = line_->text();
+  if (before == edited) {
+    line_->setText(Fitted(edited));
+    return;
+  }
+  const auto common = std::mismatch(before.begin(), before.end(), edited.begin(), edited.end());
+  const auto start = static_cast<int>(common.first - before.begin());
+  int end = static_cast<int>(before.size());
+  int editedEnd = static_cast<int>(edited.size());
+  while (end > start && editedEnd > start && before[end - 1] == edited[editedEnd - 1]) {
+    --end;
+    --editedEnd;
+  }
+  line_->setSelection(start, end - start);
+  line_->insert(Fitted(edited.mid(start, editedEnd - start)));
+}
+
+// Each character that does not fit becomes "?" within the edit that brought it.
+void TextBox::FitDocument() {
+  const QString document = edit_->document()->toRawText();
+  if (FitsBox(document)) {
+    return;
+  }
+  const QSignalBlocker blocker(edit_);
+  QTextCursor cursor(edit_->document());
+  cursor.joinPreviousEditBlock();
+  for (int at = static_cast<int>(document.size()); at > 0;) {
+    const int length =
+        at >= 2 && document[at - 1].isLowSurrogate() && document[at - 2].isHighSurrogate() ? 2 : 1;
+    at -= length;
+    const QString character = document.mid(at, length);
+    if (!FitsBox(character)) {
+      cursor.setPosition(at);
+      cursor.setPosition(at + length, QTextCursor::KeepAnchor);
+      cursor.insertText(Fitted(character));
+    }
+  }
+  cursor.endEditBlock();
 }
 
 bool TextBox::CutToMaxLength() {

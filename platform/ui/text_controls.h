@@ -52,6 +52,9 @@ class TextBox : public Control {
   bool MultiLine() const { return edit_ != nullptr; }
 
  private:
+  // A user's edit that brought characters Windows-1252 lacks has them as "?".
+  void FitLine();
+  void FitDocument();
   bool CutToMaxLength();  // true when it cut
   // What SetText was given and the document's raw text that it made.
   struct SetBytes {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cctype>
 #include <functional>
@@ -10,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/qt_support.h"
 #include "platform/ui/testing/ui_harness.h"
 #include "platform/ui/ui.h"
 
@@ -268,6 +273,22 @@ struct UserEdit {
   const char* result;
 };
 
+// The characters the box shows, line breaks as CR LF.
+QString Shows(const TextBox& box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(box.Widget())) {
+    return line->text();
+  }
+  return qobject_cast<const QPlainTextEdit*>(box.Widget())
+      ->toPlainText()
+      .replace(QChar('\n'), QStringLiteral("\r\n"));
+}
+
+void CommitFromInputMethod(TextBox& box, const QString& text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QCoreApplication::sendEvent(box.Widget(), &commit);
+}
+
 void ChooseItem(TextBox& box, const char* item) {
   EXPECT_TRUE(testing::ChooseFromContextMenu(box, item)) << item;
 }
@@ -299,11 +320,34 @@ const UserEdit kUserEdits[] = {
     {"drop", false, [](TextBox& box) { testing::DropText(box, "XY", box.Width() - 4, 6); },
      "abcXY"},
     {"input method", false,
+     [](TextBox& box) { CommitFromInputMethod(box, QStringLiteral("\u00e9")); }, "abc\xE9"},
+    // Characters that Windows-1252 lacks: what the box shows is what its text holds.
+    {"context menu Paste of Cyrillic and an emoji", false,
      [](TextBox& box) {
-       QInputMethodEvent commit;
-       commit.setCommitString(QStringLiteral("\u00e9"));
-       QCoreApplication::sendEvent(box.Widget(), &commit);
+       QGuiApplication::clipboard()->setText(QStringLiteral("\u041f\u0440\u0438 \U0001F600\u20ac"));
+       ChooseItem(box, "Paste");
      },
+     "abc??? ?\x80"},
+    {"Undo of such a paste", false,
+     [](TextBox& box) {
+       QGuiApplication::clipboard()->setText(QStringLiteral("\u0416"));
+       testing::PressKey(box, 'V', vb::CtrlMask);
+       ChooseItem(box, "Undo");
+     },
+     "abc"},
+    {"middle-click of them", false,
+     [](TextBox& box) {
+       testing::MiddleClickPasteUnicode(box, QStringLiteral("\u0414\U0001F600"), box.Width() - 4,
+                                        6);
+     },
+     "abc??"},
+    {"drop of them", false,
+     [](TextBox& box) {
+       testing::DropUnicodeText(box, QStringLiteral("x\u0416y"), box.Width() - 4, 6);
+     },
+     "abcx?y"},
+    {"input method with them", false,
+     [](TextBox& box) { CommitFromInputMethod(box, QStringLiteral("\u0416\u00e9\U0001F600")); },
      "abc\xE9"},
 };
 
@@ -328,6 +372,7 @@ TEST_F(EventsTest, EditedComesForEveryUserEditAndNeverForSetText) {
       edited.clear();
       row.edit(*box);
       EXPECT_EQ(box->Text(), row.result);
+      EXPECT_EQ(Shows(*box), ToQt(row.result));
       ASSERT_FALSE(edited.empty());
       EXPECT_EQ(edited.back(), row.result);
       EXPECT_EQ(lost, 0);
@@ -350,6 +395,47 @@ TEST_F(EventsTest, EditedComesForEveryUserEditAndNeverForSetText) {
   form.txtName.SetText("");
   testing::TypeText(form.txtName, "a");
   EXPECT_EQ(edited, std::vector<std::string>{"A"});
+}
+
+// Alt presses access keys and types nothing, nor does a key whose character Windows-1252
+// lacks; Ctrl+Alt is AltGr on some keyboards and types what Windows-1252 has.
+TEST_F(EventsTest, KeysTypeOnlyWhatTheCodePageHasAndNothingWithAlt) {
+  form.Show();
+  struct Key {
+    const char* name;
+    QString character;
+    int shift;
+    const char* typed;
+  };
+  const Key kKeys[] = {
+      {"Cyrillic letter", QStringLiteral("\u0414"), 0, ""},
+      {"emoji", QStringLiteral("\U0001F600"), 0, ""},
+      {"Alt+a", QStringLiteral("a"), vb::AltMask, ""},
+      {"Shift+Alt+A", QStringLiteral("A"), vb::AltMask | vb::ShiftMask, ""},
+      {"Alt+Tab", QStringLiteral("\t"), vb::AltMask, ""},
+      {"Ctrl+Alt+Tab", QStringLiteral("\t"), vb::AltMask | vb::CtrlMask, ""},
+      {"Alt+Return", QStringLiteral("\r"), vb::AltMask, ""},
+      {"AltGr as Ctrl+Alt", QStringLiteral("\u20ac"), vb::AltMask | vb::CtrlMask, "\x80"},
+      {"umlaut", QStringLiteral("\u00e4"), 0, "\xE4"},
+  };
+  for (TextBox* box : {&form.txtName, &form.txtNotes}) {
+    for (const Key& key : kKeys) {
+      SCOPED_TRACE(std::string(box->Name()) + ": " + key.name);
+      std::vector<int> pressed;
+      int edits = 0;
+      box->KeyPress = [&](int& KeyAscii) { pressed.push_back(KeyAscii); };
+      box->Edited = [&] { ++edits; };
+      box->SetText("ab");
+      box->SetFocus();
+      box->SetSelStart(2);
+      testing::TypeCharacter(*box, key.character, key.shift);
+      EXPECT_EQ(box->Text(), "ab" + std::string(key.typed));
+      EXPECT_EQ(edits, *key.typed == 0 ? 0 : 1);
+      EXPECT_EQ(pressed.size(), *key.typed == 0 ? 0u : 1u);
+      box->KeyPress = nullptr;
+      box->Edited = nullptr;
+    }
+  }
 }
 
 // The focused box of a window that is destroyed loses its focus on the way; its

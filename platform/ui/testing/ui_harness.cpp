@@ -290,6 +290,13 @@ void PressKey(Control& control, int keyCode, int shift) {
   SendKey(control, QtKey(keyCode), shift, text);
 }
 
+void TypeCharacter(Control& control, const QString& character, int shift) {
+  const char32_t first = character.toUcs4().value(0);
+  const int key = first < 0x10000 ? QChar(static_cast<char16_t>(first)).toUpper().unicode()
+                                  : static_cast<int>(Qt::Key_unknown);
+  SendKey(control, key, shift, character);
+}
+
 // As the window system reports it, the wheel propagates to the parents while no widget
 // takes it: through the window while it is shown, which finds the widget under the
 // point, else straight to the widget at that point.
@@ -363,10 +370,14 @@ bool ChooseFromContextMenu(Control& box, const std::string& item, int x, int y) 
 }
 
 void MiddleClickPaste(Control& box, const std::string& text, int x, int y) {
+  MiddleClickPasteUnicode(box, ToQt(text), x, y);
+}
+
+void MiddleClickPasteUnicode(Control& box, const QString& text, int x, int y) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   const bool selection = clipboard->supportsSelection();
   if (selection) {
-    clipboard->setText(ToQt(text), QClipboard::Selection);
+    clipboard->setText(text, QClipboard::Selection);
   }
   MousePress(box, 4, x, y);
   MouseRelease(box, 4, x, y);
@@ -376,20 +387,24 @@ void MiddleClickPaste(Control& box, const std::string& text, int x, int y) {
   if (auto* line = qobject_cast<QLineEdit*>(box.Widget())) {
     line->deselect();
     line->setCursorPosition(line->cursorPositionAt({x, y}));
-    line->insert(ToQt(text));
+    line->insert(text);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(box.Widget())) {
     edit->setTextCursor(edit->cursorForPosition(edit->viewport()->mapFrom(edit, QPoint(x, y))));
-    edit->insertPlainText(ToQt(text));
+    edit->insertPlainText(text);
   }
 }
 
 void DropText(Control& control, const std::string& text, int x, int y) {
+  DropUnicodeText(control, ToQt(text), x, y);
+}
+
+void DropUnicodeText(Control& control, const QString& text, int x, int y) {
   QWidget* widget = control.Widget();
   const QPoint local = ClientOrigin(control) + QPoint(x, y);
   QWidget* target = widget->childAt(local) != nullptr ? widget->childAt(local) : widget;
   const QPoint at = target->mapFrom(widget, local);
   QMimeData data;
-  data.setText(ToQt(text));
+  data.setText(text);
   QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &enter);
   QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);

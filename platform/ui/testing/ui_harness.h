@@ -81,6 +81,9 @@ bool SaveScreenshot(Form& form, const std::string& pngPath);
 // as the KeyDown handlers receive them).
 void TypeText(Control& control, const std::string& text);
 void PressKey(Control& control, int keyCode, int shift = 0);
+// One key that types `character` (any character, as the keyboard layout gives it), with
+// the shift keys of `shift` held.
+void TypeCharacter(Control& control, const QString& character, int shift = 0);
 void ClickControl(Control& control);
 void MousePress(Control& control, int button, int x, int y, int shift = 0);
 void MouseMoveTo(Control& control, int buttons, int x, int y, int shift = 0);
@@ -98,9 +101,11 @@ bool ChooseFromContextMenu(Control& box, const std::string& item, int x = 4, int
 // (Windows-1252). Where the platform keeps no selection (offscreen), the box gets what
 // a middle-click gives it: the text inserted where the click puts the caret.
 void MiddleClickPaste(Control& box, const std::string& text, int x, int y);
+void MiddleClickPasteUnicode(Control& box, const QString& text, int x, int y);
 // Text dragged in from another window and dropped at (x, y) of the control: the drag
 // enters, moves there and drops, each as Qt delivers them.
 void DropText(Control& control, const std::string& text, int x, int y);
+void DropUnicodeText(Control& control, const QString& text, int x, int y);
 // Where the control's mouse coordinates start inside its widget: a picture box counts
 // from inside its border.
 QPoint ClientOrigin(const Control& control);
