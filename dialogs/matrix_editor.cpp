@@ -38,6 +38,9 @@ MatrixEditor::MatrixEditor(std::string name, int valueCount) : Form(std::move(na
   grid_ = &picStatus.Canvas();
   picStatus.SetToolTipText("");
   lblInfo.Click = [this](int Index) { lblInfo_Click(Index); };
+  lblInfo.MouseDown = [this](int Index, int Button, int Shift, float X, float Y) {
+    lblInfo_MouseDown(Index, Button, Shift, X, Y);
+  };
   picStatus.KeyDown = [this](int& KeyCode, int Shift) { picStatus_KeyDown(KeyCode, Shift); };
   picStatus.KeyUp = [this](int& KeyCode, int Shift) { picStatus_KeyUp(KeyCode, Shift); };
   picStatus.MouseDown = [this](int Button, int Shift, float X, float Y) {
@@ -202,9 +205,14 @@ void MatrixEditor::DrawAxisLabels() {
 }
 
 void MatrixEditor::lblInfo_Click(int Index) {
+  shiftAlone_ = false;
   SelValue = static_cast<std::int16_t>(Index);
   shpSel.ForEach([](ui::Shape& frame) { frame.SetVisible(false); });
   shpSel[Index].SetVisible(true);
+}
+
+void MatrixEditor::lblInfo_MouseDown(int, int, int, float, float) {
+  shiftAlone_ = false;
 }
 
 void MatrixEditor::Form_Activate() {

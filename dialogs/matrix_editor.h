@@ -26,6 +26,7 @@ class MatrixEditor : public platform::ui::Form {
   void DrawAxisLabels();
 
   void lblInfo_Click(int Index);
+  void lblInfo_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void picStatus_KeyDown(int& KeyCode, int Shift);
   void picStatus_KeyUp(int& KeyCode, int Shift);
   void picStatus_MouseDown(int Button, int Shift, float X, float Y);
@@ -94,6 +95,7 @@ class MatrixEditor : public platform::ui::Form {
   platform::Canvas* grid_ = nullptr;
   // A band is on the grid's image (its far corner may be (0, 0)).
   bool bandShown_ = false;
-  // Shift is down and no other key came since its press.
+  // Shift is down and nothing came since its press: no other key, no mouse press on the
+  // grid or a value label, no choice of a value.
   bool shiftAlone_ = false;
 };

@@ -108,6 +108,7 @@ void MatrixEditor::WriteCursorCell(bool Repaint) {
 }
 
 void MatrixEditor::picStatus_MouseDown(int Button, int, float X, float Y) {
+  shiftAlone_ = false;
   if (Button != ui::vb::LeftButton) {
     return;
   }

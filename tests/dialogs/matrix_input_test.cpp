@@ -106,6 +106,39 @@ TEST_P(GridTest, SpaceOrShiftAloneRewritesTheCellAndRepaintsAll) {
   EXPECT_EQ(At(0, 0), 1);
 }
 
+// Shift is alone only when nothing comes between its press and its release: after a
+// drag, a value chosen or a press on a value label while it is held, its release writes
+// no value 0 into the cursor cell (4, 4), which holds `cell` throughout.
+TEST_P(GridTest, ShiftHeldThroughMouseInputWritesNothingAtItsRelease) {
+  struct Between {
+    const char* name;
+    std::uint8_t cell;
+    std::function<void(MatrixEditor&)> input;
+  };
+  const Between kBetween[] = {
+      {"drag", 1, [](MatrixEditor& w) { Drag(w, 4, 4, 6, 6); }},
+      {"value choice", 0, [](MatrixEditor& w) { testing_ui::ClickControl(w.lblInfo[1]); }},
+      {"press on a value label", 1,
+       [](MatrixEditor& w) {
+         testing_ui::MousePress(w.lblInfo[1], 1, 5, 5);
+         testing_ui::MouseRelease(w.lblInfo[1], 1, 500, 5);
+       }},
+  };
+  for (const Between& row : kBetween) {
+    SCOPED_TRACE(row.name);
+    CmdRecords = CommandRecordList{};
+    MatrixEditor& w = Open();
+    ClickCell(w, 4, 4);
+    At(4, 4) = row.cell;
+    QWidget* grid = w.picStatus.Widget()->focusProxy();
+    QTest::keyPress(grid, Qt::Key_Shift);
+    row.input(w);
+    QTest::keyRelease(grid, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(At(4, 4), row.cell);
+    EXPECT_EQ(At(6, 6), row.name == std::string("drag") ? row.cell : 0);
+  }
+}
+
 TEST_P(GridTest, ClickWritesTheChosenValueAndMovesTheCursor) {
   MatrixEditor& w = Open();
   w.lblInfo_Click(1);

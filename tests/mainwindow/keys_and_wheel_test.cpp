@@ -214,6 +214,11 @@ struct WindowChord {
 const WindowChord kWindowChords[] = {
     {"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, {}},
     {"ShiftA", Qt::Key_A, Qt::ShiftModifier, {}},
+    {"ShiftMenu", Qt::Key_Menu, Qt::ShiftModifier, {}},
+    {"ShiftSuper", Qt::Key_Super_L, Qt::ShiftModifier, {}},
+    {"ShiftScrollLock", Qt::Key_ScrollLock, Qt::ShiftModifier, {}},
+    {"CtrlShiftA", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, {}},
+    {"AltShiftA", Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier, {}},
     {"ShiftAlone", Qt::Key_Shift, Qt::NoModifier, {0}},
     {"ShiftRightPaintsFromWhereShiftWentDown", Qt::Key_Right, Qt::ShiftModifier, {0, 1}},
     {"CtrlRightPaints", Qt::Key_Right, Qt::ControlModifier, {1}},
