@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/frm_list.h"
+#include "dialogs/hex_box.h"
 #include "dialogs/list_fields.h"
 #include "platform/messagebox.h"
 #include "platform/trim_blanks.h"
@@ -42,6 +43,7 @@ void frmList::txtUserHEX_Change(int Index) {
 
 // Tidying the blanks is no new command: the description follows only new digits.
 void frmList::txtUserHEX_Edited(int Index) {
+  DropExcessDigits(txtUserHEX[Index]);
   if (shown_[Index].Note(FormatHex(txtUserHEX[Index].Text(), true))) {
     DescriptionFollowsAscii(Index);
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "project/hex_text.h"
 #include "project/records.h"
 
 // The fields of one list in a record.
@@ -17,11 +18,8 @@ struct ListFields {
 // 5 Rx-COM2) in record; none for another kind.
 std::optional<ListFields> FieldsOf(CommandRecord& record, int kind);
 
-// The most hex digits a HEX box shows: 31 pairs.
-inline constexpr int kMaxShownDigits = 62;
-
 // Whether a command as stored (its first Len digits) is one the editor would store
-// itself: 0..62 upper-case hex digits.
+// itself: up to kMaxCommandDigits upper-case hex digits.
 bool IsEditorCommand(std::int16_t len, const std::string& cmd);
 
 // Whether writing info and, with withCommand, cmd would change what the fields hold as

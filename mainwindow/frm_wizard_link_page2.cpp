@@ -1,3 +1,4 @@
+#include "dialogs/hex_box.h"
 #include "mainwindow/frm_wizard.h"
 #include "mainwindow/link_rows.h"
 #include "project/program_state.h"
@@ -133,6 +134,7 @@ void frmWizard::txtUserHEX_Change(int Index) {
 }
 
 void frmWizard::txtUserHEX_Edited(int Index) {
+  DropExcessDigits(txtUserHEX[Index]);
   if (!IsRefreshing && EntryEdited(Page2Rows(*this), Index)) {
     StoreLinkRow1(Index);
   }

@@ -1,3 +1,4 @@
+#include "dialogs/hex_box.h"
 #include "mainwindow/frm_wizard.h"
 #include "mainwindow/link_rows.h"
 #include "project/program_state.h"
@@ -120,6 +121,7 @@ void frmWizard::txtUserHEX2_Change(int Index) {
 }
 
 void frmWizard::txtUserHEX2_Edited(int Index) {
+  DropExcessDigits(txtUserHEX2[Index]);
   if (!IsRefreshing && EntryEdited(Page3Rows(*this), Index)) {
     StoreLinkRow2(Index);
   }

@@ -108,3 +108,20 @@ std::string RemoveControlChars(const std::string& sText) {
                [](char c) { return static_cast<unsigned char>(c) >= 32; });
   return result;
 }
+
+std::string WithoutExcessDigits(std::string text, int& caret) {
+  const auto isDigit = [](char c) { return c != ' '; };
+  auto count = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isDigit));
+  caret = std::clamp(caret, 0, static_cast<int>(text.size()));
+  for (int at = caret - 1; count > kMaxCommandDigits && at >= 0; --at) {
+    if (isDigit(text[static_cast<std::size_t>(at)])) {
+      text.erase(static_cast<std::size_t>(at), 1);
+      --caret;
+      --count;
+    }
+  }
+  for (; count > kMaxCommandDigits; --count) {
+    text.erase(text.find_last_not_of(' '), 1);
+  }
+  return text;
+}

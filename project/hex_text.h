@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,14 @@ std::optional<std::string> HexToAscii(const std::string& sHex, bool bShowNul);
 
 // Upper-cases and removes blanks; not compact: pairs joined by single blanks.
 std::string FormatHex(const std::string& sHex, bool bCompact);
+
+// The most hex digits an entry box takes: 31 bytes.
+inline constexpr std::size_t kMaxCommandDigits = 62;
+
+// A HEX box's text (hex digits and blanks) after the user's edit, without the digits
+// beyond kMaxCommandDigits: those just before caret, where the edit put them, go first,
+// and caret moves back over them.
+std::string WithoutExcessDigits(std::string text, int& caret);
 
 // sText without the characters whose code is below 32.
 std::string RemoveControlChars(const std::string& sText);

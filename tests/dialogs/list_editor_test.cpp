@@ -345,8 +345,9 @@ TEST_F(ListEditorTest, PastedTextIsCutToTheLimitAndFilteredInTheHexBox) {
   ui::SetClipboardText(std::string(10000, '7'));
   w.txtUserHEX[0].SetFocus();
   QTest::keyClick(&hex, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(w.txtUserHEX[0].Text(), std::string(93, '7'));
-  EXPECT_EQ(CmdRecords[0].RxCom1Len, 93);
+  // 31 bytes, as many as the box shows once tidied into pairs.
+  EXPECT_EQ(w.txtUserHEX[0].Text(), std::string(62, '7'));
+  EXPECT_EQ(CmdRecords[0].RxCom1Len, 62);
   // Ctrl+V as the window system delivers it, with its control code.
   ui::SetClipboardText("4g1 x\tAB");
   hex.clear();

@@ -342,6 +342,62 @@ TEST_F(UserEditsTest, KeysFocusMovesAndTheProgramsTextsStoreNothing) {
   EXPECT_TRUE(ui.MessageBoxes().empty());
 }
 
+// A HEX box holding 31 bytes takes no
+// further digit, so it shows every digit stored; a digit typed over a selection still replaces it.
+TEST_F(UserEditsTest, AFullHexBoxTakesNoFurtherDigit) {
+  const std::string full = [] {
+    std::string pairs;
+    for (int i = 0; i < 31; ++i) {
+      pairs += {'4', static_cast<char>('0' + i % 10)};
+    }
+    return pairs;
+  }();
+  struct Overfill {
+    const char* name;
+    std::function<void(QWindow*)> input;
+    std::string result;  // the command stored afterwards
+  };
+  const Overfill kOverfills[] = {
+      {"Home, a digit, Tab",
+       [](QWindow* w) {
+         Key(w, Qt::Key_Home);
+         ::Type(w, "5");
+         Key(w, Qt::Key_Tab);
+       },
+       full},
+      {"a paste at the end",
+       [](QWindow* w) {
+         ui::SetClipboardText("12");
+         Key(w, Qt::Key_Insert, Qt::ShiftModifier);
+       },
+       full},
+      {"a digit over the first pair",
+       [](QWindow* w) {
+         Key(w, Qt::Key_Home);
+         Key(w, Qt::Key_Right, Qt::ShiftModifier);
+         Key(w, Qt::Key_Right, Qt::ShiftModifier);
+         ::Type(w, "5");
+       },
+       std::string("5").append(full, 2)},
+  };
+  for (const Place& place : kPlaces) {
+    for (const Overfill& row : kOverfills) {
+      SCOPED_TRACE(std::string(place.name) + ": " + row.name);
+      SetEntry(1, place.kind, full, "full");
+      lists_ = CmdRecords;
+      Show(place);
+      ui::TextBox& hex = HexOf(place, 1);
+      uitest::ClickControl(hex);
+      QWindow* window = hex.Widget()->window()->windowHandle();
+      Key(window, Qt::Key_End);
+      row.input(window);
+      const ListFields fields = *FieldsOf(CmdRecords[1], place.kind);
+      EXPECT_EQ(fields.Cmd->Left(*fields.Len), row.result);
+      EXPECT_EQ(FormatHex(hex.Text(), true), row.result.substr(0, kMaxCommandDigits));
+    }
+  }
+}
+
 // A page turn stores again only rows whose command is not empty and shows anew: in the
 // Tx-COM1 list that copies entry 10 into the back answers, and keeps those of entry 9
 // (no command) and entry 12 (the command of the row before).
