@@ -158,8 +158,10 @@ TEST_F(ListEditorTest, DescriptionFollowsTheAsciiTextOnlyWhenChecked) {
     Type(w.txtUserHEX[0], "41 0D 42");
     EXPECT_EQ(w.txtUserASC[0].Text(), "A\rB");
     EXPECT_EQ(Name(0, 1), checked ? "AB" : "old name");
+    Type(w.txtUserASC[0], "c");
+    EXPECT_EQ(Name(0, 1), checked ? "ABc" : "old name");
     Type(w.txtInfo[0], " C");
-    EXPECT_EQ(Name(0, 1), checked ? "AB C" : "old name C");
+    EXPECT_EQ(Name(0, 1), checked ? "ABc C" : "old name C");
   }
 }
 

@@ -3,6 +3,8 @@
 // project through the file dialog, makes one gesture with real input, and saves the
 // project through the file dialog again.
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/ui/form_window.h"
+#include "platform/ui/qt_support.h"
 #include "platform/ui/testing/ui_harness.h"
 #include "project/program_state.h"
 #include "project/project_file.h"
@@ -312,13 +315,21 @@ Gesture InInstructions(std::string name, int keyCode, int shift = 0, Windows sho
           {}};
 }
 
-// The description window with a word typed at the end of its box.
-Gesture InDescription(std::string name, std::function<void(frmFileInfo&)> close, bool stores,
-                      Windows shown = kMain) {
+const std::string kTyped = ", typed";
+
+void PressOk(frmFileInfo& info) {
+  info.cmdOk.SetFocus();
+  KeysAndWheel::Press(info.cmdOk, vb::KeyReturn);
+}
+
+// The description window with a word typed at the end of its box; `stored` is how the
+// description then ends once it is stored, none where it is not.
+Gesture InDescription(std::string name, std::function<void(frmFileInfo&)> close,
+                      std::optional<std::string> stored, Windows shown = kMain) {
   Edit edit;
-  if (stores) {
-    edit = [](ProjectHeader& header, CommandRecordList&) {
-      header.FileInfo.Set("project with every kind of data, typed");
+  if (stored) {
+    edit = [stored](ProjectHeader& header, CommandRecordList&) {
+      header.FileInfo.Set("project with every kind of data" + *stored);
     };
   }
   return {"Description" + name, 1,
@@ -432,7 +443,7 @@ std::vector<Gesture> Gestures() {
           [](frmFileInfo& info) {
             KeysAndWheel::Press(info.txtDescription, vb::KeyEscape, vb::CtrlMask);
           },
-          false, With("frmFileInfo")),
+          std::nullopt, With("frmFileInfo")),
       // Tab leaves the box for OK and types nothing into it.
       InDescription(
           "TabMovesToOk",
@@ -440,25 +451,49 @@ std::vector<Gesture> Gestures() {
             QTest::keyClick(info.Window()->windowHandle(), Qt::Key_Tab);
             KeysAndWheel::Press(info.cmdOk, vb::KeyReturn);
           },
-          true),
+          kTyped),
       InDescription(
           "Escape",
           [](frmFileInfo& info) { KeysAndWheel::Press(info.txtDescription, vb::KeyEscape); },
-          false),
+          std::nullopt),
       InDescription(
           "ReturnOnCancel",
           [](frmFileInfo& info) {
             info.cmdCancel.SetFocus();
             KeysAndWheel::Press(info.cmdCancel, vb::KeyReturn);
           },
-          false),
+          std::nullopt),
+      InDescription("ReturnOnOk", PressOk, kTyped),
+      // Alt with Tab types no Tab, with a letter no letter.
       InDescription(
-          "ReturnOnOk",
+          "AltTabAndAltLetterTypeNothing",
           [](frmFileInfo& info) {
-            info.cmdOk.SetFocus();
-            KeysAndWheel::Press(info.cmdOk, vb::KeyReturn);
+            QWindow* window = info.Window()->windowHandle();
+            QTest::keyClick(window, Qt::Key_Tab, Qt::AltModifier);
+            QTest::keyClick(window, Qt::Key_Tab, Qt::AltModifier | Qt::ControlModifier);
+            QTest::keyClick(window, Qt::Key_J, Qt::AltModifier);
+            PressOk(info);
           },
-          true),
+          kTyped),
+      // Characters that Windows-1252 lacks are stored as the "?" the box shows.
+      InDescription(
+          "PasteOfLettersWindows1252Lacks",
+          [](frmFileInfo& info) {
+            QGuiApplication::clipboard()->setText(QStringLiteral(" \u0414 \U0001F600 |x\u00e4"));
+            QTest::keyClick(info.Window()->windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(testing_ui::TextShown(info.txtDescription),
+                      ui::ToQt(info.txtDescription.Text()));
+            PressOk(info);
+          },
+          ", typed ? ? |x\xE4"),
+      {"AltLetterInAPage2NameBox",
+       2,
+       [](KeysAndWheel&, frmWizard& w) {
+         w.txtInfo[0].SetFocus();
+         QTest::keyClick(w.Window()->windowHandle(), Qt::Key_J, Qt::AltModifier);
+       },
+       kMain,
+       {}},
       // Escape where the ASCII box shows a byte 00 as "|": its release must not reach
       // the box of the window closed, which would make it 7C.
       InListEditor(

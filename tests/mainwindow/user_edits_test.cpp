@@ -2,6 +2,8 @@
 // text stores, on both link pages and in the list editor of every list; keys that type
 // nothing, focus moves, the program's own texts and a page turn store nothing more than
 // a page change copies.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -10,6 +12,7 @@
 
 #include "dialogs/frm_list.h"
 #include "dialogs/list_fields.h"
+#include "platform/ui/qt_support.h"
 #include "platform/ui/testing/ui_harness.h"
 #include "project/hex_text.h"
 #include "project/program_state.h"
@@ -178,6 +181,24 @@ const Input kInputs[] = {
        uitest::DropText(box, text, box.Width() - 3, box.Height() / 2);
      },
      Type, true},
+    // Characters that Windows-1252 lacks store as the "?" the box shows.
+    {"context menu Paste of letters Windows-1252 lacks",
+     [](ui::TextBox& box, const std::string&) {
+       QGuiApplication::clipboard()->setText(QStringLiteral("\u041f\u0440\u0438\U0001F600"));
+       Choose(box, "Paste");
+     },
+     [](QWindow* window, const std::string&) { Type(window, "????"); }, false},
+    {"drop of them",
+     [](ui::TextBox& box, const std::string&) {
+       uitest::DropUnicodeText(box, QStringLiteral("\u0416\U0001F600"), box.Width() - 3,
+                               box.Height() / 2);
+     },
+     [](QWindow* window, const std::string&) { Type(window, "??"); }, false},
+    {"a typed letter it lacks",
+     [](ui::TextBox& box, const std::string&) {
+       uitest::TypeCharacter(box, QStringLiteral("\u0416"));
+     },
+     [](QWindow*, const std::string&) {}, false},
 };
 
 // Keys that type nothing, given to the box of a row, and focus moves through it.
@@ -269,6 +290,7 @@ class UserEditsTest : public LinkPageTest {
     const std::size_t boxes = ui.MessageBoxes().size();
     input(target);
     warned = ui.MessageBoxes().size() > boxes;
+    EXPECT_EQ(uitest::TextShown(target), ui::ToQt(target.Text()));
     const std::optional<std::string> ascii = HexToAscii(HexOf(place, 1).Text(), true);
     EXPECT_TRUE(ascii && *ascii == AsciiOf(place, 1).Text()) << "HEX and ASCII disagree";
     return Saved();

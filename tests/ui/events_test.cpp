@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <cctype>
 #include <functional>
@@ -273,16 +271,6 @@ struct UserEdit {
   const char* result;
 };
 
-// The characters the box shows, line breaks as CR LF.
-QString Shows(const TextBox& box) {
-  if (const auto* line = qobject_cast<const QLineEdit*>(box.Widget())) {
-    return line->text();
-  }
-  return qobject_cast<const QPlainTextEdit*>(box.Widget())
-      ->toPlainText()
-      .replace(QChar('\n'), QStringLiteral("\r\n"));
-}
-
 void CommitFromInputMethod(TextBox& box, const QString& text) {
   QInputMethodEvent commit;
   commit.setCommitString(text);
@@ -372,7 +360,7 @@ TEST_F(EventsTest, EditedComesForEveryUserEditAndNeverForSetText) {
       edited.clear();
       row.edit(*box);
       EXPECT_EQ(box->Text(), row.result);
-      EXPECT_EQ(Shows(*box), ToQt(row.result));
+      EXPECT_EQ(testing::TextShown(*box), ToQt(row.result));
       ASSERT_FALSE(edited.empty());
       EXPECT_EQ(edited.back(), row.result);
       EXPECT_EQ(lost, 0);

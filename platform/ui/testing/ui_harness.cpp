@@ -159,6 +159,15 @@ QWidget* ShownTipWindow(int waitMs) {
   }
 }
 
+QString TextShown(const TextBox& box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(box.Widget())) {
+    return line->text();
+  }
+  return qobject_cast<const QPlainTextEdit*>(box.Widget())
+      ->toPlainText()
+      .replace(QChar('\n'), QStringLiteral("\r\n"));
+}
+
 bool SaveScreenshot(Form& form, const std::string& pngPath) {
   ProcessEvents();
   return form.Window()->grab().save(QString::fromStdString(pngPath), "PNG");

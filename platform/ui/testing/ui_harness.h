@@ -11,6 +11,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "platform/ui/text_controls.h"
 
 namespace platform::ui::testing {
 
@@ -74,6 +75,8 @@ QString LabelShows(const QLabel& label);
 // The tip window on the screen (a top-level tool-tip window), or nullptr while none
 // shows; waits up to waitMs for one.
 QWidget* ShownTipWindow(int waitMs = 0);
+// The characters a text box shows, line breaks as CR LF.
+QString TextShown(const TextBox& box);
 // Writes the form's window as it looks now; false when the file cannot be written.
 bool SaveScreenshot(Form& form, const std::string& pngPath);
 
