@@ -54,13 +54,13 @@ void frmWizard::ShowRefusedFile(ProjectFileRead Result, TextKey WrongFileKey,
 void frmWizard::ShowFileError(TextKey Key, const std::string& Path, int Error, int Icon) {
   platform::MsgBox(
       LangText[Key] + "\r\n" + platform::PathToText(Path) + "\r\n" + platform::ErrorText(Error),
-      Icon | mb::SetForeground, AppTitle);
+      Icon | mb::SetForeground, AppTitle, {Path});
 }
 
 void frmWizard::ShowLoadedMessages(TextKey LoadedKey, TextKey DescriptionKey,
                                    const std::string& Path) {
   platform::MsgBox(LangText[LoadedKey] + "\r\n" + platform::PathToText(Path),
-                   mb::Information | mb::SetForeground);
+                   mb::Information | mb::SetForeground, std::nullopt, {Path});
   const std::string description = ProjHeader.FileInfo.Read();
   if (!description.empty()) {
     platform::MsgBox(description, mb::Information | mb::SetForeground, LangText[DescriptionKey]);

@@ -30,9 +30,10 @@ void frmWizard::cmdNew_Click() {
 
 // The folder need not exist yet: it is made by the first autosave.
 void frmWizard::cmdShowAutosave_Click() {
-  platform::MsgBox(platform::PathToText(PathJoin(platform::ProgramFolder(), "Autosave") + "/"),
+  const std::string folder = PathJoin(platform::ProgramFolder(), "Autosave") + "/";
+  platform::MsgBox(platform::PathToText(folder),
                    platform::mb::Information | platform::mb::SetForeground,
-                   AppTitle + " - AutosaveDiretory");
+                   AppTitle + " - AutosaveDiretory", {folder});
 }
 
 void frmWizard::RefreshListPages() {

@@ -63,7 +63,7 @@ void frmWizard::SaveProjectAs(const std::string& path) {
     return;
   }
   platform::MsgBox(LangText[590] + "\r\n" + platform::PathToText(path),
-                   mb::Information | mb::SetForeground);
+                   mb::Information | mb::SetForeground, std::nullopt, {path});
   AddPathToRecentFiles(path);
 }
 

@@ -28,11 +28,12 @@ void SetMessageBoxPresenter(MessageBoxPresenter* presenter) {
   Presenter() = presenter;
 }
 
-MsgResult MsgBox(const std::string& prompt, int style, std::optional<std::string> title) {
+MsgResult MsgBox(const std::string& prompt, int style, std::optional<std::string> title,
+                 std::vector<std::string> paths) {
   if (Presenter() == nullptr) {
     return UnansweredResult(style);
   }
-  return Presenter()->Show({prompt, style, std::move(title)});
+  return Presenter()->Show({prompt, style, std::move(title), std::move(paths)});
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +27,9 @@ struct MessageBoxCall {
   std::string prompt;  // Windows-1252
   int style = mb::OkOnly;
   std::optional<std::string> title;  // none: the application's default title
+  // Paths in the file system's bytes that the prompt names as PathToText gives them; the
+  // box shows each as the desktop names the file, also with characters the prompt lacks.
+  std::vector<std::string> paths;
 };
 
 // The window layer shows the boxes; tests install a fake that answers them.
@@ -39,6 +43,7 @@ class MessageBoxPresenter {
 void SetMessageBoxPresenter(MessageBoxPresenter* presenter);
 
 MsgResult MsgBox(const std::string& prompt, int style = mb::OkOnly,
-                 std::optional<std::string> title = std::nullopt);
+                 std::optional<std::string> title = std::nullopt,
+                 std::vector<std::string> paths = {});
 
 }  // namespace platform

@@ -44,7 +44,7 @@ void AddPathToRecentFiles(const std::string& path) {
   if (!UnlistedPathTold) {
     UnlistedPathTold = true;
     platform::MsgBox(LangText[kUnlistedPathText] + "\r\n" + platform::PathToText(path),
-                     platform::mb::Exclamation | platform::mb::SetForeground, AppTitle);
+                     platform::mb::Exclamation | platform::mb::SetForeground, AppTitle, {path});
   }
 }
 

@@ -60,7 +60,7 @@ void ShowHelpFile() {
   }
   platform::MsgBox(
       HelpNotFoundText(LanguageID) + "\r\n" + platform::PathToText(folder) + "\r\n" + candidates[0],
-      platform::mb::Information | platform::mb::SetForeground);
+      platform::mb::Information | platform::mb::SetForeground, std::nullopt, {folder});
 }
 
 void OpenMakerWebPage() {

@@ -25,7 +25,8 @@ bool SaveSettingOrTell(const std::string& app, const std::string& section, const
     platform::MsgBox(LangText[kSettingNotStoredText] + "\r\n" +
                          platform::PathToText(platform::SettingsFilePath(app)) + "\r\n" +
                          platform::ErrorText(error),
-                     platform::mb::Exclamation | platform::mb::SetForeground, AppTitle);
+                     platform::mb::Exclamation | platform::mb::SetForeground, AppTitle,
+                     {platform::SettingsFilePath(app)});
   }
   return false;
 }

@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "platform/files.h"
 #include "platform/ui/application.h"
+#include "platform/ui/qt_support.h"
 #include "platform/ui/shown_text.h"
 
 namespace platform::ui {
@@ -51,11 +53,20 @@ platform::MsgResult ResultOf(int button) {
   }
 }
 
+// Each path the prompt names as text shows as the file system names it.
+QString ShownPrompt(const platform::MessageBoxCall& call) {
+  QString prompt = ShownText(call.prompt);
+  for (const std::string& path : call.paths) {
+    prompt.replace(ShownText(platform::PathToText(path)), PathToQt(path));
+  }
+  return prompt;
+}
+
 }  // namespace
 
 platform::MsgResult QtMessageBoxPresenter::Show(const platform::MessageBoxCall& call) {
   const std::string title = call.title ? *call.title : DefaultTitle();
-  QMessageBox box(IconOf(call.style), ShownAsWindowTitle(title), ShownText(call.prompt),
+  QMessageBox box(IconOf(call.style), ShownAsWindowTitle(title), ShownPrompt(call),
                   ButtonsOf(call.style), QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   if (call.style & platform::mb::SetForeground) {

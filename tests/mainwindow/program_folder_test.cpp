@@ -74,7 +74,14 @@ TEST_P(ProgramFolder, FindsItsFilesAndKeepsItsAutosaveCopyThere) {
   ui.QueueMessageBoxAnswer(MsgResult::Yes);  // load the autosave copy
   testing_ui::ClickControl(w.cmdSearchCom);
   EXPECT_EQ(BoxTexts().at(0), LangText[546]);
-  EXPECT_EQ(BoxesWith(LangText[615] + "\r\n" + platform::PathToText(copy)), 1u);
+  const std::string loaded = LangText[615] + "\r\n" + platform::PathToText(copy);
+  EXPECT_EQ(BoxesWith(loaded), 1u);
+  // The box shows the path as the file system names it.
+  const auto& boxes = ui.MessageBoxes();
+  const auto loadedBox =
+      std::find_if(boxes.begin(), boxes.end(), [&](const auto& box) { return box.text == loaded; });
+  ASSERT_NE(loadedBox, boxes.end());
+  EXPECT_EQ(loadedBox->paths, std::vector<std::string>{copy});
   const std::string unlisted = LangText[619] + "\r\n" + platform::PathToText(copy);
   if (c.listed) {
     EXPECT_EQ(RecentFiles[0], platform::PathToText(copy));

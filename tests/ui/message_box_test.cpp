@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/ui/message_box_presenter.h"
 #include "platform/ui/qt_translations.h"
 #include "platform/ui/testing/ui_harness.h"
@@ -88,10 +91,11 @@ TEST(QtMessageBoxes, QuestionWithYesAndNoComesToTheFront) {
   testing::UiHarness harness;
   SetDefaultTitle("Pelvaron Test");
   SeenBox seen;
-  const auto result =
-      ShowAndAnswer({"Wollen Sie wirklich beenden ?\r\n(Daten)",
-                     mb::YesNo | mb::Question | mb::SetForeground, std::string("Titel \xC4")},
-                    QMessageBox::Yes, seen);
+  const auto result = ShowAndAnswer({"Wollen Sie wirklich beenden ?\r\n(Daten)",
+                                     mb::YesNo | mb::Question | mb::SetForeground,
+                                     std::string("Titel \xC4"),
+                                     {}},
+                                    QMessageBox::Yes, seen);
   EXPECT_EQ(result, MsgResult::Yes);
   EXPECT_EQ(seen.title, QString::fromUtf8("Titel \xC3\x84"));
   EXPECT_EQ(seen.text, "Wollen Sie wirklich beenden ?\n(Daten)");
@@ -113,7 +117,7 @@ TEST(QtMessageBoxes, PlainBoxCarriesTheDefaultTitleAndOk) {
                {mb::OkOnly, QMessageBox::NoIcon}};
   for (const auto& kind : kinds) {
     SeenBox seen;
-    EXPECT_EQ(ShowAndAnswer({"Text", kind.style, std::nullopt}, QMessageBox::Ok, seen),
+    EXPECT_EQ(ShowAndAnswer({"Text", kind.style, std::nullopt, {}}, QMessageBox::Ok, seen),
               MsgResult::Ok);
     EXPECT_EQ(seen.title, "Pelvaron Test");
     EXPECT_EQ(seen.icon, kind.icon);
@@ -121,7 +125,8 @@ TEST(QtMessageBoxes, PlainBoxCarriesTheDefaultTitleAndOk) {
     EXPECT_FALSE(seen.onTop);
   }
   SeenBox seen;
-  EXPECT_EQ(ShowAndAnswer({"Text", mb::YesNo, std::nullopt}, QMessageBox::No, seen), MsgResult::No);
+  EXPECT_EQ(ShowAndAnswer({"Text", mb::YesNo, std::nullopt, {}}, QMessageBox::No, seen),
+            MsgResult::No);
 }
 
 // A name, a description or a path that looks like markup shows as it stands, in the
@@ -129,21 +134,32 @@ TEST(QtMessageBoxes, PlainBoxCarriesTheDefaultTitleAndOk) {
 TEST(QtMessageBoxes, TextAndTitleShowAsTyped) {
   testing::UiHarness harness;
   const struct {
-    const char* prompt;
+    std::string prompt;
     const char* title;
     const char* shownText;
+    std::vector<std::string> paths;
   } cases[] = {
-      {"<b>Alpha</b> and <i>Beta</i> here", "<b>Projektbeschreibung</b>",
-       "<b>Alpha</b> and <i>Beta</i> here"},
-      {"<SUB> end of file\r\n<del> key", "<SUB> [*]", "<SUB> end of file\n<del> key"},
-      {"Datei geladen\r\n/home/a&amp;b/one<br>two.vrx", "&amp; & co",
-       "Datei geladen\n/home/a&amp;b/one<br>two.vrx"},
+      {"<b>Alpha</b> and <i>Beta</i> here",
+       "<b>Projektbeschreibung</b>",
+       "<b>Alpha</b> and <i>Beta</i> here",
+       {}},
+      {"<SUB> end of file\r\n<del> key", "<SUB> [*]", "<SUB> end of file\n<del> key", {}},
+      {"Datei geladen\r\n/home/a&amp;b/one<br>two.vrx",
+       "&amp; & co",
+       "Datei geladen\n/home/a&amp;b/one<br>two.vrx",
+       {}},
+      // A path shows as the desktop names the file, characters of no code page included.
+      {"Datei geladen\r\n" + platform::PathToText("/home/\u0417\u0430 \xC3\xBC/\U0001F600.vrx"),
+       "",
+       "Datei geladen\n/home/\u0417\u0430 \u00FC/\U0001F600.vrx",
+       {"/home/\u0417\u0430 \xC3\xBC/\U0001F600.vrx"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prompt);
     SeenBox seen;
-    ShowAndAnswer({c.prompt, mb::Information, std::string(c.title)}, QMessageBox::Ok, seen);
-    EXPECT_EQ(seen.shownText, c.shownText);
+    ShowAndAnswer({c.prompt, mb::Information, std::string(c.title), c.paths}, QMessageBox::Ok,
+                  seen);
+    EXPECT_EQ(seen.shownText, QString::fromUtf8(c.shownText));
     EXPECT_EQ(seen.shownTitle, c.title);
   }
 }
@@ -162,7 +178,7 @@ TEST(QtMessageBoxes, ButtonsReadInTheLanguageOfTheLoadedQtTexts) {
     SCOPED_TRACE(c.locale);
     EXPECT_EQ(LoadQtTranslations(QLocale(QString::fromLatin1(c.locale))), c.found);
     SeenBox seen;
-    EXPECT_EQ(ShowAndAnswer({"Text", mb::YesNo, std::nullopt}, QMessageBox::Yes, seen),
+    EXPECT_EQ(ShowAndAnswer({"Text", mb::YesNo, std::nullopt, {}}, QMessageBox::Yes, seen),
               MsgResult::Yes);
     EXPECT_EQ(seen.yesText, c.yes);
     EXPECT_EQ(seen.noText, c.no);

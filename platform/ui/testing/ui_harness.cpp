@@ -102,7 +102,7 @@ void UiHarness::ClearRecords() {
 platform::MsgResult UiHarness::Show(const platform::MessageBoxCall& call) {
   messageBoxes_.push_back({call.prompt, call.title ? *call.title : DefaultTitle(),
                            call.style & platform::mb::ButtonMask,
-                           call.style & platform::mb::IconMask, call.style});
+                           call.style & platform::mb::IconMask, call.style, call.paths});
   platform::MsgResult answer = UnansweredResult(call.style);
   TakeFront(messageBoxAnswers_, answer);
   return answer;

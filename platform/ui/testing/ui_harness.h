@@ -21,6 +21,7 @@ struct ShownMessageBox {
   int buttons = 0;    // style & mb::ButtonMask
   int icon = 0;       // style & mb::IconMask
   int style = 0;
+  std::vector<std::string> paths;
 };
 
 // While it lives, message boxes, file dialogs, popup menus and modal forms are
