@@ -205,12 +205,12 @@ void MatrixEditor::DrawAxisLabels() {
 }
 
 void MatrixEditor::lblInfo_Click(int Index) {
-  shiftAlone_ = false;
   SelValue = static_cast<std::int16_t>(Index);
   shpSel.ForEach([](ui::Shape& frame) { frame.SetVisible(false); });
   shpSel[Index].SetVisible(true);
 }
 
+// A value chosen while Shift is held ends Shift alone at the press on its label.
 void MatrixEditor::lblInfo_MouseDown(int, int, int, float, float) {
   shiftAlone_ = false;
 }

@@ -96,6 +96,6 @@ class MatrixEditor : public platform::ui::Form {
   // A band is on the grid's image (its far corner may be (0, 0)).
   bool bandShown_ = false;
   // Shift is down and nothing came since its press: no other key, no mouse press on the
-  // grid or a value label, no choice of a value.
+  // grid or a value label.
   bool shiftAlone_ = false;
 };
