@@ -10,7 +10,7 @@ void frmWizard::ConnectDialogButtonHandlers() {
 }
 
 void frmWizard::CmdFileInfo_Click() {
-  FileInfoWindow.Show();
+  FileInfoWindow.Show(this);
 }
 
 void frmWizard::cmdFilter1B_Click() {

@@ -3,8 +3,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenu>
-#include <QScreen>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/ui/application.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_window.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/qt_support.h"
 #include "platform/ui/shown_text.h"
 
@@ -177,26 +176,14 @@ void Form::Load() {
   Form_Load();
 }
 
-namespace {
-
-void SetOwner(QWidget* window, Form* owner) {
-  if (owner == nullptr) {
-    return;
-  }
-  window->winId();  // makes the native window that carries the owner link
-  if (window->windowHandle() != nullptr && owner->Window()->windowHandle() != nullptr) {
-    window->windowHandle()->setTransientParent(owner->Window()->windowHandle());
-  }
-}
-
-}  // namespace
-
 void Form::Show(Form* owner) {
   Load();
   if (!loaded_) {
     return;  // Form_Load unloaded it
   }
-  SetOwner(window_, owner);
+  if (!window_->isVisible()) {
+    SetOwner(*window_, owner != nullptr ? owner->Window() : nullptr);
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -44,7 +44,8 @@ class Form : public Container, public platform::FormTextTarget {
   // Runs Form_Load unless the form is loaded.
   void Load();
   bool IsLoaded() const { return loaded_; }
-  // Loads and shows the form without waiting.
+  // Loads and shows the form without waiting. A form opened with an owner is a dialog of
+  // it, centred over it (SetOwner); one already shown keeps its owner and place.
   void Show(Form* owner = nullptr);
   // Loads and shows the form and returns when it has been unloaded or hidden.
   void ShowModal(Form* owner = nullptr);

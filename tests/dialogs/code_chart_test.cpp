@@ -37,8 +37,9 @@ TEST_F(ListEditorTest, FocusOnTheListCollectsNothing) {
 
 TEST_F(ListEditorTest, CodesCollectedInTheChartGoIntoTheRowOnOk) {
   frmList& w = Open(1);
-  ui.QueueModalFormAction([](ui::Form& form) {
+  ui.QueueModalFormAction([&w](ui::Form& form) {
     auto& chart = static_cast<frmAscCode&>(form);
+    EXPECT_TRUE(uitest::IsDialogOf(chart, w));
     for (int code : {0, 10, 65}) {
       ClickItem(chart.List1, code);
     }

@@ -17,8 +17,8 @@ struct MatrixButton {
   MatrixRow CommandRecord::*matrix;
 };
 
-// Each button sets the side, opens its window modally over the main window, and an
-// edit there lands in the records.
+// Each button sets the side, opens its window modally as a dialog of the main window, and
+// an edit there lands in the records.
 TEST_F(DialogButtonsTest, EachMatrixButtonOpensItsWindowOnItsSide) {
   frmWizard& w = Start();
   const MatrixButton buttons[] = {
@@ -34,7 +34,7 @@ TEST_F(DialogButtonsTest, EachMatrixButtonOpensItsWindowOnItsSide) {
     bool modal = false;
     ui.QueueModalFormAction([&](ui::Form& form) {
       sideSeen = FilterSide;
-      modal = form.IsModal() && form.Visible();
+      modal = form.IsModal() && form.Visible() && testing_ui::IsDialogOf(form, w);
       auto& editor = static_cast<MatrixEditor&>(form);
       editor.lblInfo_Click(1);
       testing_ui::MousePress(editor.picStatus, 1, 20 * column + 5, 5);
@@ -60,6 +60,7 @@ TEST_F(DialogButtonsTest, DescriptionButtonShowsTheDescriptionWithoutWaiting) {
   EXPECT_TRUE(w.FileInfoWindow.IsLoaded());
   EXPECT_TRUE(w.FileInfoWindow.Visible());
   EXPECT_FALSE(w.FileInfoWindow.IsModal());
+  EXPECT_TRUE(testing_ui::IsDialogOf(w.FileInfoWindow, w));
   EXPECT_TRUE(ui.ModalForms().empty());
   EXPECT_EQ(w.FileInfoWindow.txtDescription.Text(), "Anlage Nord");
   w.FileInfoWindow.cmdOk.PerformClick();

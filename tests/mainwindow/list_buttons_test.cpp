@@ -29,7 +29,7 @@ TEST_F(ListButtonsTest, EachButtonEditsItsListOnThePageOfTheLastEntryChosen) {
     int pageSeen = -1;
     ui.QueueModalFormAction([&](platform::ui::Form& form) {
       auto& editor = static_cast<frmList&>(form);
-      kindSeen = ListKind;
+      kindSeen = uitest::IsDialogOf(form, w) ? ListKind : -1;  // opened over the main window
       pageSeen = editor.VScroll1.Value();
       editor.txtUserHEX[5].SetFocus();
       uitest::TypeText(editor.txtUserHEX[5], '4' + std::to_string(i));

@@ -181,8 +181,12 @@ TEST_F(NavigationTest, PageLayouts) {
 
 TEST_F(NavigationTest, InstructionsOnlyOnTheFirstArrivalAtPage1) {
   frmWizard& w = StartWithProject();
+  bool overTheMainWindow = false;
+  ui.QueueModalFormAction(
+      [&](ui::Form& info) { overTheMainWindow = platform::ui::testing::IsDialogOf(info, w); });
   Navigate(1);
   EXPECT_TRUE(InfoShown);
+  EXPECT_TRUE(overTheMainWindow);
   Navigate(1);
   Navigate(0);
   Navigate(0);

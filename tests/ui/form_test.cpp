@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -71,6 +72,30 @@ TEST_F(FormTest, CaptionTableFindsControlsByNameAndIndex) {
   EXPECT_EQ(form.txtInfo[2].Text(), "Beschreibung");
   EXPECT_EQ(form.mnuLanguageList[1].Caption(), "English");
   EXPECT_EQ(form.FindControl("txtInfo", 1), &form.txtInfo[1]);
+}
+
+// A form shown with an owner is a dialog of it, centred over it and kept on the screen;
+// shown without one it is a window of its own again.
+TEST_F(FormTest, AFormShownWithAnOwnerIsItsDialogCentredOverIt) {
+  frmSample owner;
+  owner.SetClientSize(400, 300);
+  owner.Show();
+  const QRect screen = owner.Window()->screen()->availableGeometry();
+  for (const QPoint at :
+       {screen.topLeft() + QPoint(50, 40), screen.bottomRight() - QPoint(99, 49)}) {
+    owner.Move(at.x(), at.y());
+    form.Show(&owner);
+    EXPECT_TRUE(testing::IsDialogOf(form, owner));
+    const QRect placed = form.Window()->geometry();
+    EXPECT_TRUE(screen.contains(placed));
+    if (screen.contains(owner.Window()->geometry())) {
+      EXPECT_EQ(placed.center(), owner.Window()->geometry().center());
+    }
+    form.Unload();
+  }
+  form.Show();
+  EXPECT_EQ(form.Window()->windowType(), Qt::Window);
+  EXPECT_EQ(form.Window()->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(FormTest, PopupMenuRunsTheChosenItemOnly) {

@@ -435,4 +435,10 @@ void CloseWindow(Form& form) {
   form.Window()->close();
 }
 
+bool IsDialogOf(const Form& window, const Form& owner) {
+  const QWindow* handle = window.Window()->windowHandle();
+  return window.Window()->windowType() == Qt::Dialog && handle != nullptr &&
+         handle->transientParent() == owner.Window()->windowHandle();
+}
+
 }  // namespace platform::ui::testing

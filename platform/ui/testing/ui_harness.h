@@ -115,5 +115,8 @@ void DropUnicodeText(Control& control, const QString& text, int x, int y);
 QPoint ClientOrigin(const Control& control);
 // Asks the window to close as its close box does.
 void CloseWindow(Form& form);
+// True when the window system has the window as a dialog of owner: kept above it and
+// without a task-bar entry of its own.
+bool IsDialogOf(const Form& window, const Form& owner);
 
 }  // namespace platform::ui::testing
