@@ -3,7 +3,11 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <functional>
 
 #include "platform/ui/qt_support.h"
@@ -38,9 +42,31 @@ class ReleaseReportingCheckBox : public QCheckBox {
   }
 };
 
-// Return presses the focused button as Space does, once per press.
+// Return presses the focused button as Space does, once per press. An access key gives
+// the button the focus before it clicks, as a click with the mouse does (a check box
+// takes it by itself). The focused button carries the style's focus rectangle inside its
+// face: the highlighted border alone is also the look of the default button.
 class ReturnPressingButton : public QPushButton {
  protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Shortcut) {
+      setFocus(Qt::ShortcutFocusReason);
+    }
+    return QPushButton::event(event);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) {
+      return;
+    }
+    QStyleOptionButton button;
+    initStyleOption(&button);
+    QStyleOptionFocusRect mark;
+    mark.QStyleOption::operator=(button);
+    mark.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+  }
   void keyPressEvent(QKeyEvent* event) override {
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!isReturn || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {

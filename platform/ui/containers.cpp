@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "platform/ui/focus_mark.h"
 #include "platform/ui/picture_canvas.h"
 #include "platform/ui/qt_support.h"
 
@@ -52,9 +53,11 @@ class PictureBox::Surface : public QWidget {
   }
 
  protected:
+  // A tab stop's focus mark is drawn over the image, never into it.
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
+    DrawFocusMark(painter, *this, rect());
   }
   void resizeEvent(QResizeEvent*) override { GrowImage(); }
   // Accepted here so that they do not reach the picture box's parents a second time.

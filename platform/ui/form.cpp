@@ -185,6 +185,9 @@ void Form::Show(Form* owner) {
     SetOwner(*window_, owner != nullptr ? owner->Window() : nullptr);
   }
   window_->show();
+  // The focus shows from the start, not only once Tab or an access key has moved it: the
+  // user always sees where a key goes. Showing a window clears this.
+  window_->setAttribute(Qt::WA_KeyboardFocusChange);
   window_->raise();
   window_->activateWindow();
 }

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "platform/ui/focus_mark.h"
 #include "platform/ui/qt_support.h"
 
 namespace platform::ui {
@@ -102,21 +103,13 @@ class FocusScrollBar : public QScrollBar {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QScrollBar::paintEvent(event);
-    if (!hasFocus()) {
-      return;
-    }
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect thumb =
-        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(thumb.adjusted(1, 1, -2, -2));
+    DrawFocusMark(
+        painter, *this,
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this));
   }
-
- private:
-  static constexpr int kFocusMarkWidth = 2;
 };
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 
+#include "platform/ui/focus_mark.h"
 #include "platform/ui/qt_support.h"
 
 namespace platform::ui {
@@ -17,12 +19,18 @@ bool InList(int position, int count) {
 }
 
 // A left press on the item that is already selected changes no selection, yet it is a
-// click on the list all the same: the list reports it. Taking the focus selects nothing.
+// click on the list all the same: the list reports it. Taking the focus selects nothing,
+// so the list is framed while it has the focus.
 class ClickReportingList : public QListWidget {
  public:
   std::function<void()> selectedItemPressed;
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    QListWidget::paintEvent(event);
+    QPainter painter(viewport());
+    DrawFocusMark(painter, *this, viewport()->rect());
+  }
   void focusInEvent(QFocusEvent* event) override {
     QSignalBlocker blocker(this);
     const int before = currentRow();

@@ -282,7 +282,11 @@ void TextBox::SetLocked(bool locked) {
   if (line_ != nullptr) {
     line_->setReadOnly(locked);
   } else {
+    // A locked box keeps its caret, which the keys move and which shows the focus.
     edit_->setReadOnly(locked);
+    if (locked) {
+      edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
   }
 }
 

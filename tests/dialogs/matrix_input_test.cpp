@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -68,6 +69,28 @@ TEST_P(GridTest, CursorKeysStopAtTheEdges) {
       EXPECT_EQ(At(X, Y), 0) << X << "," << Y;  // moving alone writes nothing
     }
   }
+}
+
+// Tab and Shift+Tab leave the grid and come back to it from either neighbour through the
+// window system; it shows the focus, and neither way writes a cell.
+TEST_P(GridTest, TabAndShiftTabReachTheGridWhichShowsTheFocus) {
+  MatrixEditor& w = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Window()));
+  w.lblInfo_Click(1);
+  w.picStatus.SetFocus();
+  const QImage focused = w.picStatus.Widget()->grab().toImage();
+  const auto press = [&w](bool back) {
+    QTest::keyClick(w.Window()->windowHandle(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+  };
+  for (const bool leaveBack : {false, true}) {
+    press(leaveBack);
+    ASSERT_FALSE(w.picStatus.HasFocus()) << leaveBack;
+    EXPECT_TRUE(w.picStatus.Widget()->grab().toImage() != focused) << "the focus shows";
+    press(!leaveBack);
+    EXPECT_TRUE(w.picStatus.HasFocus()) << leaveBack;
+  }
+  EXPECT_EQ(At(0, 0), 0);
 }
 
 TEST_P(GridTest, ShiftWithACursorKeyMovesThenWrites) {

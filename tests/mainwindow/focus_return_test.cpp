@@ -1,8 +1,10 @@
-// Where the focus rests once a device flow, a load, a message box or a page change is
-// over: on the control that started it while that is still shown and enabled, else on
-// Next. Each row starts from a control as the user does, with real input.
+// Where the focus rests once a device flow, a load, a save, a message box or a page
+// change is over: on the control that started it while that is still shown and enabled,
+// else on Next, and it shows there. Each row starts from a control as the user does, with
+// real input; an access key moves the focus to its button as a click does.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -57,6 +59,12 @@ const FocusCase kCases[] = {
      Control(&frmWizard::CmdTransmit), 4},
     {"Load", 1, true, Element(&frmWizard::cmdLoadSave, 0), Qt::Key_unknown,
      Element(&frmWizard::cmdLoadSave, 0), 1},
+    {"LoadByAltLFromHelp", 1, true, Control(&frmWizard::CmdHelp), Qt::Key_L,
+     Element(&frmWizard::cmdLoadSave, 0), 1},
+    {"RecentFileMenu", 1, true, Control(&frmWizard::cmdRecentFileList), Qt::Key_unknown,
+     Control(&frmWizard::cmdRecentFileList), 1},
+    {"Save", 2, true, Element(&frmWizard::cmdLoadSave, 1), Qt::Key_unknown,
+     Element(&frmWizard::cmdLoadSave, 1), 2},
     {"Next", 2, true, kNext, Qt::Key_unknown, kNext, 3},
     {"NextRefusedWithItsMessage", 1, false, kNext, Qt::Key_unknown, kNext, 1},
     {"BackToTheStartPage", 1, true, Element(&frmWizard::cmdNavi, 0), Qt::Key_unknown, kNext, 0},
@@ -82,6 +90,8 @@ TEST_P(FocusReturnTest, RestsOnTheStarterElseOnNext) {
   const std::string project = program.File("project.vrx");
   ASSERT_TRUE(platform::WriteFileReplacing(project, ProjectFileBytes(ProjHeader, CmdRecords)));
   ui.QueueFileDialogAnswer(project);
+  RecentFiles[0] = project;
+  ui.QueuePopupMenuAnswer(0);
 
   ui::Control& start = c.start(w);
   if (c.accessKey != Qt::Key_unknown) {
@@ -95,9 +105,12 @@ TEST_P(FocusReturnTest, RestsOnTheStarterElseOnNext) {
   EXPECT_EQ(w.WizardPage, c.pageAfter);
   ui::Control& rest = c.rest(w);
   const QWidget* focus = w.Window()->focusWidget();
-  EXPECT_TRUE(rest.HasFocus()) << "the focus is on "
+  ASSERT_TRUE(rest.HasFocus()) << "the focus is on "
                                << (focus != nullptr ? focus->objectName().toStdString() : "none")
                                << ", not on " << rest.Name();
+  const QImage focused = rest.Widget()->grab().toImage();
+  rest.Widget()->clearFocus();
+  EXPECT_TRUE(rest.Widget()->grab().toImage() != focused) << "the focus shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, FocusReturnTest, ::testing::ValuesIn(kCases),

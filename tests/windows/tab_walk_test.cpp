@@ -1,9 +1,10 @@
 // Every Tab stop of every window, in each of its states, as the user meets it with Tab:
-// a control that is shown, enabled and has a use on the keyboard. A picture area is a
-// stop only where it handles keys (the matrix grids).
+// a control that is shown, enabled, has a use on the keyboard and shows that it has the
+// focus. A picture area is a stop only where it handles keys (the matrix grids).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWindow>
 #include <set>
@@ -34,23 +35,35 @@ class TabWalk : public WizardTest, public ::testing::WithParamInterface<WalkedWi
  protected:
   TabWalk() { platform::SetProgramFolder(PELVARON_PROGRAM_FOLDER); }
 
+  struct Stop {
+    ui::Control* control;
+    bool showsFocus;  // it looks other with the focus than once Tab has moved on
+  };
+
   // Tab until the focus comes back to a stop already met; the stops in their order.
-  static std::vector<ui::Control*> Stops(ui::Form& form) {
-    std::vector<ui::Control*> stops;
+  static std::vector<Stop> Stops(ui::Form& form) {
+    std::vector<Stop> stops;
     std::set<const QWidget*> met;
+    QImage focused;
     for (std::size_t tab = 0; tab <= form.Controls().size(); ++tab) {
       QTest::keyClick(form.Window()->windowHandle(), Qt::Key_Tab);
+      if (!stops.empty() && stops.back().control != nullptr) {
+        stops.back().showsFocus = stops.back().control->Widget()->grab().toImage() != focused;
+      }
       const QWidget* focus = form.Window()->focusWidget();
       if (focus == nullptr || !met.insert(focus).second) {
         break;
       }
-      stops.push_back(OwnerOf(form, focus));
+      stops.push_back({OwnerOf(form, focus), false});
+      if (stops.back().control != nullptr) {
+        focused = stops.back().control->Widget()->grab().toImage();
+      }
     }
     return stops;
   }
 };
 
-TEST_P(TabWalk, EveryStopIsShownEnabledAndOfUseOnTheKeyboard) {
+TEST_P(TabWalk, EveryStopIsShownEnabledOfUseOnTheKeyboardAndShowsTheFocus) {
   const WalkedWindow& walked = GetParam();
   std::unique_ptr<ui::Form> form = walked.open(ui);
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
@@ -58,14 +71,20 @@ TEST_P(TabWalk, EveryStopIsShownEnabledAndOfUseOnTheKeyboard) {
   for (std::size_t s = 0; s < states.size(); ++s) {
     SCOPED_TRACE("state " + std::to_string(s));
     states[s](*form);
-    const std::vector<ui::Control*> stops = Stops(*form);
+    // A state's message box or modal window may leave it inactive, which shows no focus.
+    form->Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
+    const std::vector<Stop> stops = Stops(*form);
     EXPECT_FALSE(stops.empty());
-    for (ui::Control* stop : stops) {
-      ASSERT_NE(stop, nullptr) << "the focus is on a control";
-      EXPECT_TRUE(stop->Widget()->isVisible() && stop->Widget()->isEnabled()) << stop->Name();
-      if (dynamic_cast<ui::PictureBox*>(stop) != nullptr) {
-        EXPECT_TRUE(stop->KeyDown) << stop->Name() << " is a picture area without keys";
+    for (const Stop& stop : stops) {
+      ASSERT_NE(stop.control, nullptr) << "the focus is on a control";
+      const std::string name = stop.control->Name();
+      EXPECT_TRUE(stop.control->Widget()->isVisible() && stop.control->Widget()->isEnabled())
+          << name;
+      if (dynamic_cast<ui::PictureBox*>(stop.control) != nullptr) {
+        EXPECT_TRUE(stop.control->KeyDown) << name << " is a picture area without keys";
       }
+      EXPECT_TRUE(stop.showsFocus) << name << " shows no focus";
     }
   }
 }
