@@ -4,17 +4,25 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "platform/files.h"
 
-FakeOpener::FakeOpener() : oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-  const std::string script = "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" \"$(pwd)\" > " +
-                             folder_.File("log.tmp") + "\nmv " + folder_.File("log.tmp") + " " +
-                             folder_.File("log") + "\n";
-  platform::WriteFileReplacing(folder_.File("xdg-open"), script);
-  chmod(folder_.File("xdg-open").c_str(), 0755);
-  setenv("PATH", (folder_.path() + ":" + oldPath_).c_str(), 1);
+FakeOpener::FakeOpener(Kind kind) : oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+  const std::string record = "printf '%s|' \"$#\" \"$@\" \"$(pwd)\" > " + folder_.File("log.tmp") +
+                             "\nmv " + folder_.File("log.tmp") + " " + folder_.File("log") + "\n";
+  const std::string opener = folder_.File("xdg-open");
+  if (kind == Kind::Failing) {
+    std::filesystem::create_symlink("/bin/false", opener);
+  } else if (kind != Kind::Missing) {
+    platform::WriteFileReplacing(
+        opener, std::string("#!/bin/sh\n") + (kind == Kind::Slow ? "sleep 2\n" : "") + record);
+    chmod(opener.c_str(), kind == Kind::NotExecutable ? 0644 : 0755);
+  }
+  // Only this folder where no opener may be found elsewhere.
+  const bool alone = kind == Kind::Missing || kind == Kind::NotExecutable;
+  setenv("PATH", (alone ? folder_.path() : folder_.path() + ":" + oldPath_).c_str(), 1);
 }
 
 FakeOpener::~FakeOpener() {
@@ -23,7 +31,7 @@ FakeOpener::~FakeOpener() {
 
 std::string FakeOpener::WaitForLog() const {
   std::string log;
-  for (int i = 0; i < 200 && !platform::ReadFileBytes(folder_.File("log"), log, 1 << 20); ++i) {
+  for (int i = 0; i < 500 && !platform::ReadFileBytes(folder_.File("log"), log, 1 << 20); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return log;

@@ -1,5 +1,5 @@
-#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -116,22 +116,39 @@ TEST_F(LinksTest, WebLinksOpenTheirAddressesUnchanged) {
   EXPECT_TRUE(ui.MessageBoxes().empty());
 }
 
-// An opener that is missing or fails leaves the program running without a message.
-TEST_F(LinksTest, AMissingOrFailingOpenerShowsNothing) {
+// "?" and each link tell an opener that cannot be started, naming what it was to open;
+// one that starts and then fails is the desktop's to tell. The program runs on.
+TEST_F(LinksTest, AnOpenerThatCannotStartIsToldOneThatFailsIsNot) {
   frmWizard& w = Start();
   AddFile(program.path(), "Help/help_en.htm");
   LanguageID = 2;
-  TempFolder bin;
-  std::filesystem::create_symlink("/bin/false", bin.File("xdg-open"));
-  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  for (const std::string& path : {bin.path() + "/missing", bin.path()}) {
-    setenv("PATH", path.c_str(), 1);
-    w.CmdHelp_Click();
-    w.lblEmail_Click();
-    w.lblWeb_Click();
-    w.lblWebQm_Click();
+  const auto clickAll = [&w] {
+    for (ui::Control* link :
+         std::initializer_list<ui::Control*>{&w.CmdHelp, &w.lblEmail, &w.lblWeb, &w.lblWebQm}) {
+      testing::ClickControl(*link);
+    }
+  };
+  {
+    FakeOpener missing(FakeOpener::Kind::Missing);
+    clickAll();
   }
-  setenv("PATH", oldPath.c_str(), 1);
+  const std::string targets[] = {program.path() + "/Help/help_en.htm",
+                                 "mailto:support@example.com?subject=VELDRAN Pelvaron (Tramelon) "
+                                 "Version 1.4.155 EN&body=Hello , ...",
+                                 LangText[650], "https://dev.example.com/"};
+  ASSERT_EQ(ui.MessageBoxes().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(ui.MessageBoxes()[i].text,
+              targets[i] +
+                  " cannot be opened:\r\nxdg-open could not be started (No such file or "
+                  "directory).");
+    EXPECT_EQ(ui.MessageBoxes()[i].icon, mb::Critical);
+  }
+  ui.ClearRecords();
+  {
+    FakeOpener failing(FakeOpener::Kind::Failing);
+    clickAll();
+  }
   EXPECT_TRUE(ui.MessageBoxes().empty());
   EXPECT_TRUE(w.IsLoaded());
 }

@@ -5,23 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/messagebox.h"
 #include "seriallink/device_controls.h"
 #include "simulator/module_core.h"
 #include "simulator/module_simulator.h"
 #include "tests/common/installed_transport.h"
-
-// Records every message box and answers Ok; installed for its lifetime.
-class RecordedBoxes : public platform::MessageBoxPresenter {
- public:
-  RecordedBoxes() { platform::SetMessageBoxPresenter(this); }
-  ~RecordedBoxes() override { platform::SetMessageBoxPresenter(nullptr); }
-  platform::MsgResult Show(const platform::MessageBoxCall& call) override {
-    calls.push_back(call);
-    return platform::MsgResult::Ok;
-  }
-  std::vector<platform::MessageBoxCall> calls;
-};
+#include "tests/common/recorded_boxes.h"
 
 // Answers from fixed texts, one per command, and keeps the commands sent.
 class ScriptedTransport : public InstalledTransport {
