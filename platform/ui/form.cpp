@@ -264,11 +264,6 @@ void Form::Move(int left, int top) {
   window_->move(left, top);
 }
 
-void Form::CenterOnScreen() {
-  const ScreenSize screen = GetScreenSize();
-  window_->move((screen.width - window_->width()) / 2, (screen.height - window_->height()) / 2);
-}
-
 void Form::SetBackColor(OleColor color) {
   backColor_ = color;
   QColor back;

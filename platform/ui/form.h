@@ -63,7 +63,6 @@ class Form : public Container, public platform::FormTextTarget {
   int Left() const;
   int Top() const;
   void Move(int left, int top);
-  void CenterOnScreen();
 
   OleColor BackColor() const { return backColor_; }
   void SetBackColor(OleColor color);
