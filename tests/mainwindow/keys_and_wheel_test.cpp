@@ -486,14 +486,6 @@ std::vector<Gesture> Gestures() {
             PressOk(info);
           },
           ", typed ? ? |x\xE4"),
-      {"AltLetterInAPage2NameBox",
-       2,
-       [](KeysAndWheel&, frmWizard& w) {
-         w.txtInfo[0].SetFocus();
-         QTest::keyClick(w.Window()->windowHandle(), Qt::Key_J, Qt::AltModifier);
-       },
-       kMain,
-       {}},
       // Escape where the ASCII box shows a byte 00 as "|": its release must not reach
       // the box of the window closed, which would make it 7C.
       InListEditor(

@@ -367,13 +367,7 @@ TEST_F(UserEditsTest, KeysFocusMovesAndTheProgramsTextsStoreNothing) {
 // A HEX box holding 31 bytes takes no
 // further digit, so it shows every digit stored; a digit typed over a selection still replaces it.
 TEST_F(UserEditsTest, AFullHexBoxTakesNoFurtherDigit) {
-  const std::string full = [] {
-    std::string pairs;
-    for (int i = 0; i < 31; ++i) {
-      pairs += {'4', static_cast<char>('0' + i % 10)};
-    }
-    return pairs;
-  }();
+  const std::string full(kMaxCommandDigits, '4');
   struct Overfill {
     const char* name;
     std::function<void(QWindow*)> input;
