@@ -167,7 +167,7 @@ void frmList::ShowPage() {
     txtInfo[i].SetText(info);
     const std::string before = txtUserHEX[i].Text();
     txtUserHEX[i].SetText(hex);
-    // The digits are those the box holds once its limit has cut the text.
+    // A command that is no hex shows as an empty box.
     shown_[i].Show(FormatHex(txtUserHEX[i].Text(), true), kept);
     // The same HEX text runs no change handling: the ASCII box is made true here too.
     ShowAsciiOfRow(i);

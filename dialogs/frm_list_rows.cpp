@@ -43,7 +43,7 @@ void frmList::txtUserHEX_Change(int Index) {
 
 // Tidying the blanks is no new command: the description follows only new digits.
 void frmList::txtUserHEX_Edited(int Index) {
-  DropExcessDigits(txtUserHEX[Index]);
+  DropExcessDigits(txtUserHEX[Index], shown_[Index]);
   if (shown_[Index].Note(FormatHex(txtUserHEX[Index].Text(), true))) {
     DescriptionFollowsAscii(Index);
   }

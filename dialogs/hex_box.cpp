@@ -4,9 +4,9 @@
 
 #include "project/hex_text.h"
 
-void DropExcessDigits(platform::ui::TextBox& hex) {
+void DropExcessDigits(platform::ui::TextBox& hex, const ShownCommand& shown) {
   int caret = hex.SelStart();
-  const std::string text = WithoutExcessDigits(hex.Text(), caret);
+  const std::string text = WithoutExcessDigits(hex.Text(), caret, shown.Digits().size());
   if (text != hex.Text()) {
     hex.SetText(text);
     hex.SetSelStart(caret);

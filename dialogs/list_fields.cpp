@@ -20,10 +20,9 @@ std::optional<ListFields> FieldsOf(CommandRecord& record, int kind) {
 }
 
 bool IsEditorCommand(std::int16_t len, const std::string& cmd) {
-  return len >= 0 && static_cast<std::size_t>(len) <= kMaxCommandDigits &&
-         static_cast<int>(cmd.size()) == len && std::all_of(cmd.begin(), cmd.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-         });
+  return len >= 0 && static_cast<int>(cmd.size()) == len &&
+         std::all_of(cmd.begin(), cmd.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
 namespace {

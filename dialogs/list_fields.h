@@ -19,7 +19,7 @@ struct ListFields {
 std::optional<ListFields> FieldsOf(CommandRecord& record, int kind);
 
 // Whether a command as stored (its first Len digits) is one the editor would store
-// itself: up to kMaxCommandDigits upper-case hex digits.
+// itself: upper-case hex digits, as many as the length field says.
 bool IsEditorCommand(std::int16_t len, const std::string& cmd);
 
 // Whether writing info and, with withCommand, cmd would change what the fields hold as

@@ -134,7 +134,7 @@ void frmWizard::txtUserHEX_Change(int Index) {
 }
 
 void frmWizard::txtUserHEX_Edited(int Index) {
-  DropExcessDigits(txtUserHEX[Index]);
+  DropExcessDigits(txtUserHEX[Index], HexShown1[Index]);
   if (!IsRefreshing && EntryEdited(Page2Rows(*this), Index)) {
     StoreLinkRow1(Index);
   }

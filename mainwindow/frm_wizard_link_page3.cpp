@@ -121,7 +121,7 @@ void frmWizard::txtUserHEX2_Change(int Index) {
 }
 
 void frmWizard::txtUserHEX2_Edited(int Index) {
-  DropExcessDigits(txtUserHEX2[Index]);
+  DropExcessDigits(txtUserHEX2[Index], HexShown2[Index]);
   if (!IsRefreshing && EntryEdited(Page3Rows(*this), Index)) {
     StoreLinkRow2(Index);
   }

@@ -27,13 +27,15 @@ int RecordOfRow(const LinkRows& rows, int row) {
 
 void ShowEntry(const LinkRows& rows, int row) {
   const CommandRecord& record = CmdRecords[RecordOfRow(rows, row)];
-  const std::string command = (record.*rows.commandField).Left(record.*rows.lengthField);
+  const std::int16_t length = record.*rows.lengthField;
+  const std::string command = (record.*rows.commandField).Left(length);
   rows.number[row].SetCaption(std::to_string(RecordOfRow(rows, row) + 1));
   rows.name[row].SetText((record.*rows.nameField).Read());
   ui::TextBox& hex = rows.hex[row];
-  hex.SetText(FormatHex(command, false));
+  // Only the hex digits, in pairs: what else the field holds would leave blanks behind.
+  hex.SetText(FormatHex(FilterHexDigits(command, true), false));
   const std::string digits = FormatHex(hex.Text(), true);
-  rows.shown[row].Show(digits, digits != command);
+  rows.shown[row].Show(digits, digits != command || static_cast<int>(command.size()) != length);
   // The same HEX text runs no change handling: the ASCII box is made true here too.
   ShowHexAsAscii(rows, row);
   // A command longer than the box shows from its first byte.

@@ -109,18 +109,19 @@ std::string RemoveControlChars(const std::string& sText) {
   return result;
 }
 
-std::string WithoutExcessDigits(std::string text, int& caret) {
+std::string WithoutExcessDigits(std::string text, int& caret, std::size_t digitsBefore) {
   const auto isDigit = [](char c) { return c != ' '; };
+  const std::size_t most = std::max(kMaxCommandDigits, digitsBefore);
   auto count = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isDigit));
   caret = std::clamp(caret, 0, static_cast<int>(text.size()));
-  for (int at = caret - 1; count > kMaxCommandDigits && at >= 0; --at) {
+  for (int at = caret - 1; count > most && at >= 0; --at) {
     if (isDigit(text[static_cast<std::size_t>(at)])) {
       text.erase(static_cast<std::size_t>(at), 1);
       --caret;
       --count;
     }
   }
-  for (; count > kMaxCommandDigits; --count) {
+  for (; count > most; --count) {
     text.erase(text.find_last_not_of(' '), 1);
   }
   return text;

@@ -22,13 +22,13 @@ std::optional<std::string> HexToAscii(const std::string& sHex, bool bShowNul);
 // Upper-cases and removes blanks; not compact: pairs joined by single blanks.
 std::string FormatHex(const std::string& sHex, bool bCompact);
 
-// The most hex digits an entry box takes: 31 bytes.
+// The most hex digits the user brings into an entry box: 31 bytes.
 inline constexpr std::size_t kMaxCommandDigits = 62;
 
 // A HEX box's text (hex digits and blanks) after the user's edit, without the digits
-// beyond kMaxCommandDigits: those just before caret, where the edit put them, go first,
-// and caret moves back over them.
-std::string WithoutExcessDigits(std::string text, int& caret);
+// beyond kMaxCommandDigits, or beyond digitsBefore when the box held more: those just
+// before caret, where the edit put them, go first, and caret moves back over them.
+std::string WithoutExcessDigits(std::string text, int& caret, std::size_t digitsBefore);
 
 // sText without the characters whose code is below 32.
 std::string RemoveControlChars(const std::string& sText);

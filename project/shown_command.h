@@ -4,7 +4,7 @@
 
 // What an entry's HEX and ASCII boxes were given from its record, so that input which
 // leaves them as they were changes nothing. A command the HEX box cannot show as it
-// stands (characters that are no hex digits, lower case, more digits than the box holds)
+// stands (characters that are no hex digits, lower case, a length that does not match them)
 // is kept as stored until the user changes the digits in the box.
 class ShownCommand {
  public:
@@ -25,6 +25,8 @@ class ShownCommand {
     return true;
   }
   bool Kept() const { return kept_; }
+  // The digits the HEX box held at the last Show or Note.
+  const std::string& Digits() const { return digits_; }
 
   // The ASCII box's text as the program last wrote it. Only a text that differs from it
   // is a new one: a paste of the text over itself converts nothing.

@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <algorithm>
 #include <utility>
 
+#include "platform/cp1252.h"
 #include "platform/ui/qt_support.h"
 #include "platform/ui/shown_text.h"
 
@@ -25,6 +27,11 @@ Qt::Alignment QtAlignment(Alignment alignment) {
 }
 
 constexpr int kAccentRoom = 2;
+constexpr int kNoLimit = 32767;  // QLineEdit's default
+
+bool IsLineBreak(char32_t character) {
+  return character == QChar::ParagraphSeparator || character == QChar::LineSeparator;
+}
 
 // A document's raw text with its paragraph and line separators as CR LF.
 QString WithCrLf(QString raw) {
@@ -34,16 +41,62 @@ QString WithCrLf(QString raw) {
   return raw;
 }
 
-// Characters of the user's edit that Windows-1252 lacks show as "?", as the records will
-// hold them. Line breaks are the document's own.
-bool FitsBox(QString text) {
-  text.remove(QChar::ParagraphSeparator).remove(QChar::LineSeparator);
-  return FitsCodePage(text);
+// Each character that Windows-1252 lacks becomes one "?", as the records will hold it;
+// a multi-line box keeps its line breaks.
+QString Fitted(const QString& text, bool multiLine) {
+  QString fitted;
+  for (const char32_t character : text.toUcs4()) {
+    unsigned char byte = 0;
+    if ((multiLine && IsLineBreak(character)) || UnicodeToCp1252(character, byte)) {
+      fitted += QString::fromUcs4(&character, 1);
+    } else {
+      fitted += QChar('?');
+    }
+  }
+  return fitted;
 }
 
-QString Fitted(const QString& text) {
-  return ToQt(FromQt(text));
+// Where two texts differ: before's [start, end) became after's [start, afterEnd). A
+// character of two UTF-16 units is never split.
+struct Splice {
+  qsizetype start = 0;
+  qsizetype end = 0;
+  qsizetype afterEnd = 0;
+};
+
+Splice SpliceBetween(const QString& before, const QString& after) {
+  Splice splice;
+  const qsizetype shorter = std::min(before.size(), after.size());
+  while (splice.start < shorter && before[splice.start] == after[splice.start]) {
+    ++splice.start;
+  }
+  if (splice.start > 0 && before[splice.start - 1].isHighSurrogate()) {
+    --splice.start;
+  }
+  splice.end = before.size();
+  splice.afterEnd = after.size();
+  while (splice.end > splice.start && splice.afterEnd > splice.start &&
+         before[splice.end - 1] == after[splice.afterEnd - 1]) {
+    --splice.end;
+    --splice.afterEnd;
+  }
+  if (splice.end < before.size() && before[splice.end].isLowSurrogate()) {
+    ++splice.end;
+    ++splice.afterEnd;
+  }
+  return splice;
 }
+
+// Qt 6.4 reads the first format of what it pastes without looking whether there is one:
+// a paste, middle-click or drop with nothing to paste would end the program.
+class PlainTextEdit : public QPlainTextEdit {
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source != nullptr && source->hasText()) {
+      QPlainTextEdit::insertFromMimeData(source);
+    }
+  }
+};
 
 }  // namespace
 
@@ -89,7 +142,7 @@ void Label::ApplyColors() {
 
 TextBox::TextBox(Container& parent, std::string name, int index, bool multiLine)
     : Control(parent, std::move(name), index,
-              multiLine ? static_cast<QWidget*>(new QPlainTextEdit)
+              multiLine ? static_cast<QWidget*>(new PlainTextEdit)
                         : static_cast<QWidget*>(new QLineEdit)) {
   InitColors(vbWindowText, vbWindowBackground);
   if (multiLine) {
@@ -99,21 +152,24 @@ TextBox::TextBox(Container& parent, std::string name, int index, bool multiLine)
     // SetText changes the document with its signals blocked: what arrives here is the
     // user's.
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
-      FitDocument();
-      CutToMaxLength();
-      RaiseChange();
-      RaiseEdited();
+      if (TakeDocumentEdit()) {
+        RaiseChange();
+        RaiseEdited();
+      }
     });
   } else {
     line_ = static_cast<QLineEdit*>(Widget());
+    // The box's own limit would cut a paste by UTF-16 units; TakenEdit counts characters.
+    line_->setMaxLength(kNoLimit);
     // The line reports a user's edit just before the change it makes; a text set inside
     // the Change handler is the program's.
     QObject::connect(line_, &QLineEdit::textEdited, line_, [this] { lineEdited_ = true; });
     QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
       const bool edited = std::exchange(lineEdited_, false);
-      if (edited && !FitsCodePage(line_->text())) {
-        FitLine();
+      if (edited && !TakeLineEdit()) {
+        return;
       }
+      shownText_ = line_->text();
       RaiseChange();
       if (edited) {
         RaiseEdited();
@@ -149,10 +205,8 @@ void TextBox::SetText(const std::string& text) {
     const QSignalBlocker blocker(edit_);
     edit_->setPlainText(ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   }
-  setText_.reset();
-  if (!CutToMaxLength()) {
-    setText_ = SetBytes{text, edit_->document()->toRawText()};
-  }
+  shownText_ = edit_->document()->toRawText();
+  setText_ = SetBytes{text, shownText_};
   RaiseChange();
 }
 
@@ -162,70 +216,63 @@ int TextBox::MaxLength() const {
 
 void TextBox::SetMaxLength(int length) {
   maxLength_ = std::max(length, 0);
-  if (line_ != nullptr) {
-    line_->setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
-  } else {
-    CutToMaxLength();
-  }
 }
 
-// The edit is undone and made again with the text it brought fitted, so that one undo
-// step still takes it back.
-void TextBox::FitLine() {
-  const QString edited = line_->text();
-  const QSignalBlocker blocker(line_);
-  line_->undo();
-  const QString before = line_->text();
-  if (before == edited) {
-    line_->setText(Fitted(edited));
-    return;
+// What the user's edit brought, each character Windows-1252 lacks as one "?", cut to the
+// room the box has: its limit, or its length when it held more. An undo brings back what
+// the box held and stays whole.
+QString TextBox::TakenEdit(const QString& edited, bool undone) const {
+  if (undone) {
+    return edited;
   }
-  const auto common = std::mismatch(before.begin(), before.end(), edited.begin(), edited.end());
-  const auto start = static_cast<int>(common.first - before.begin());
-  int end = static_cast<int>(before.size());
-  int editedEnd = static_cast<int>(edited.size());
-  while (end > start && editedEnd > start && before[end - 1] == edited[editedEnd - 1]) {
-    --end;
-    --editedEnd;
+  const Splice splice = SpliceBetween(shownText_, edited);
+  QString brought = Fitted(edited.mid(splice.start, splice.afterEnd - splice.start), MultiLine());
+  if (maxLength_ > 0) {
+    const qsizetype kept = shownText_.size() - (splice.end - splice.start);
+    const qsizetype room = std::max<qsizetype>(maxLength_, shownText_.size()) - kept;
+    brought.truncate(std::max<qsizetype>(room, 0));
   }
-  line_->setSelection(start, end - start);
-  line_->insert(Fitted(edited.mid(start, editedEnd - start)));
+  return shownText_.left(splice.start) + brought + shownText_.mid(splice.end);
 }
 
-// Each character that does not fit becomes "?" within the edit that brought it.
-void TextBox::FitDocument() {
-  const QString document = edit_->document()->toRawText();
-  if (FitsBox(document)) {
-    return;
-  }
-  const QSignalBlocker blocker(edit_);
-  QTextCursor cursor(edit_->document());
-  cursor.joinPreviousEditBlock();
-  for (int at = static_cast<int>(document.size()); at > 0;) {
-    const int length =
-        at >= 2 && document[at - 1].isLowSurrogate() && document[at - 2].isHighSurrogate() ? 2 : 1;
-    at -= length;
-    const QString character = document.mid(at, length);
-    if (!FitsBox(character)) {
-      cursor.setPosition(at);
-      cursor.setPosition(at + length, QTextCursor::KeepAnchor);
-      cursor.insertText(Fitted(character));
+// The edit is undone and made again as the box takes it, so that one undo step still
+// takes it back. False when the box is left as it was.
+bool TextBox::TakeLineEdit() {
+  const QString taken = TakenEdit(line_->text(), line_->isRedoAvailable());
+  if (taken != line_->text()) {
+    const QSignalBlocker blocker(line_);
+    line_->undo();
+    const QString undone = line_->text();
+    if (undone != taken) {
+      const Splice splice = SpliceBetween(undone, taken);
+      line_->setSelection(static_cast<int>(splice.start),
+                          static_cast<int>(splice.end - splice.start));
+      line_->insert(taken.mid(splice.start, splice.afterEnd - splice.start));
     }
   }
-  cursor.endEditBlock();
+  return taken != shownText_;
 }
 
-bool TextBox::CutToMaxLength() {
-  if (edit_ == nullptr || maxLength_ == 0) {
+bool TextBox::TakeDocumentEdit() {
+  QTextDocument& document = *edit_->document();
+  const QString taken = TakenEdit(document.toRawText(), document.isRedoAvailable());
+  if (taken != document.toRawText()) {
+    const QSignalBlocker blocker(edit_);
+    edit_->undo();
+    const QString undone = document.toRawText();
+    if (undone != taken) {
+      const Splice splice = SpliceBetween(undone, taken);
+      QTextCursor cursor(&document);
+      cursor.setPosition(static_cast<int>(splice.start));
+      cursor.setPosition(static_cast<int>(splice.end), QTextCursor::KeepAnchor);
+      cursor.insertText(taken.mid(splice.start, splice.afterEnd - splice.start));
+      edit_->setTextCursor(cursor);
+    }
+  }
+  if (taken == shownText_) {
     return false;
   }
-  const QString document = edit_->document()->toRawText();
-  if (document.size() <= maxLength_) {
-    return false;
-  }
-  QSignalBlocker blocker(edit_);
-  edit_->setPlainText(document.left(maxLength_));
-  edit_->moveCursor(QTextCursor::End);
+  shownText_ = taken;
   return true;
 }
 

@@ -28,9 +28,11 @@ class Label : public Control {
   bool transparent_ = false;
 };
 
-// A text box, single line or multi-line. Text set from code is cut to MaxLength. A
-// multi-line box gives back the bytes it was set with until the user edits its text.
-// Change comes for every new text, Edited only for the user's (Control::Edited).
+// A text box, single line or multi-line. MaxLength limits what the user brings in, each
+// character counted once: text set from code shows whole, and an edit never makes a box
+// that holds more any longer. A multi-line box gives back the bytes it was set with
+// until the user edits its text. Change comes for every new text, Edited only for the
+// user's (Control::Edited).
 class TextBox : public Control {
  public:
   TextBox(Container& parent, std::string name, int index = -1, bool multiLine = false);
@@ -52,10 +54,11 @@ class TextBox : public Control {
   bool MultiLine() const { return edit_ != nullptr; }
 
  private:
-  // A user's edit that brought characters Windows-1252 lacks has them as "?".
-  void FitLine();
-  void FitDocument();
-  bool CutToMaxLength();  // true when it cut
+  // The text the user's edit leaves in the box (undone: it was the user's Undo).
+  QString TakenEdit(const QString& edited, bool undone) const;
+  // Make the user's edit what the box takes; false when the text is as it was.
+  bool TakeLineEdit();
+  bool TakeDocumentEdit();
   // What SetText was given and the document's raw text that it made.
   struct SetBytes {
     std::string bytes;
@@ -65,7 +68,8 @@ class TextBox : public Control {
   QPlainTextEdit* edit_ = nullptr;  // multi-line
   int maxLength_ = 0;
   bool lineEdited_ = false;          // single line: the user's edit is under way
-  std::optional<SetBytes> setText_;  // multi-line, while the text is not cut
+  QString shownText_;                // before the user's edit; a document's raw text
+  std::optional<SetBytes> setText_;  // multi-line
 };
 
 }  // namespace platform::ui

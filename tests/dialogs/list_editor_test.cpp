@@ -260,7 +260,8 @@ TEST_F(ListEditorTest, DoubleClickOnAPairMarksItsCharacter) {
   EXPECT_EQ(w.txtUserASC[0].SelText(), "B");
 }
 
-// Never set (NULs), not hex, mixed, a length out of range, lower case, too long.
+// Never set (NULs), not hex, mixed, a length out of range, lower case; the longest shows
+// whole.
 TEST_F(ListEditorTest, CommandsTheBoxCannotShowAreKeptUntilTheRowGetsANewOne) {
   StoreAscFill("0");
   CmdRecords[0].RxCom1Len = 4;
@@ -276,7 +277,7 @@ TEST_F(ListEditorTest, CommandsTheBoxCannotShowAreKeptUntilTheRowGetsANewOne) {
     EXPECT_EQ(w.txtUserHEX[row].Text(), "") << row;
   }
   EXPECT_EQ(w.txtUserHEX[4].Text(), "4A");
-  EXPECT_EQ(w.txtUserHEX[5].Text().size(), 93u);
+  EXPECT_EQ(w.txtUserHEX[5].Text(), FormatHex(std::string(254, 'A'), false));
   uitest::ClickControl(w.imgUpDownList[1]);
   uitest::ClickControl(w.imgUpDownList[0]);
   EXPECT_EQ(ChangedRecords(before), std::vector<int>{});
@@ -288,7 +289,8 @@ TEST_F(ListEditorTest, CommandsTheBoxCannotShowAreKeptUntilTheRowGetsANewOne) {
 }
 
 // The focus passing through a row, and keys that leave its text as it is, give it no
-// new command: one longer than the box shows stays whole.
+// new command: one longer than the user can enter stays whole, and its box grows by no
+// blank.
 TEST_F(ListEditorTest, ACommandLongerThanTheBoxStaysWholeWhileTheFocusPassesThrough) {
   StoreAscFill("0");
   const std::string longCommand(80, '4');
@@ -306,11 +308,10 @@ TEST_F(ListEditorTest, ACommandLongerThanTheBoxStaysWholeWhileTheFocusPassesThro
   w.txtUserHEX[0].SetFocus();
   w.txtUserHEX[0].SetSelStart(static_cast<int>(w.txtUserHEX[0].Text().size()));
   uitest::PressKey(w.txtUserHEX[0], 32);  // a blank behind the last pair
+  EXPECT_EQ(w.txtUserHEX[0].Text(), shownPairs);
   EXPECT_EQ(Command(0, 1), longCommand);
   uitest::PressKey(w.txtUserHEX[0], 8);
-  EXPECT_EQ(Command(0, 1), longCommand);
-  uitest::PressKey(w.txtUserHEX[0], 8);
-  EXPECT_EQ(Command(0, 1), std::string(61, '4'));
+  EXPECT_EQ(Command(0, 1), std::string(79, '4'));
 }
 
 // Opening the Tx-COM1 list copies a command it keeps as stored into the back answers

@@ -151,9 +151,10 @@ TEST_F(LinkPage2Test, FieldsThatHoldNoHexShowAnEmptyBoxAndStayUntilEdited) {
   EXPECT_EQ(Command(CmdRecords[0]), "41");
 }
 
-// A command longer than a HEX box holds (read back from a module, or from a file) shows
-// cut. Passing through its row, naming it or linking it keeps it whole; changing its
-// digits stores what the box holds.
+// A command longer than the user can enter (read back from a module, or from a file)
+// shows whole. Passing through its row, naming it or linking it keeps it, and one whose
+// length field exceeds the field, as stored; deleting a digit stores what the box shows,
+// and the box that held more then grows by no typed digit.
 TEST_F(LinkPage2Test, ACommandLongerThanTheBoxStaysWholeUntilItsDigitsChange) {
   std::string digits80, digits254;
   for (int i = 0; i < 40; ++i) {
@@ -180,7 +181,9 @@ TEST_F(LinkPage2Test, ACommandLongerThanTheBoxStaysWholeUntilItsDigitsChange) {
     slot(CmdRecords[1]).first->Set(digits254);
     *slot(CmdRecords[1]).second = 300;  // an answer of more than 127 bytes
     page2 ? w.ShowLinkPage1() : w.ShowLinkPage2();
-    ASSERT_EQ(hex[0].Text().size(), 93u);
+    ASSERT_EQ(hex[0].Text(), FormatHex(digits80, false));
+    EXPECT_EQ(ascii[0].Text(), std::string(40, 'J'));
+    EXPECT_EQ(hex[1].Text(), FormatHex(digits254, false));
 
     ClickInto(hex[0]);
     ClickInto(name[0]);
@@ -197,13 +200,13 @@ TEST_F(LinkPage2Test, ACommandLongerThanTheBoxStaysWholeUntilItsDigitsChange) {
     EXPECT_EQ((page2 ? CmdRecords[0].RxCom1Info : CmdRecords[0].RxCom2Info).Read(), "n");
     EXPECT_EQ(page2 ? CmdRecords[0].BackAnswerNo : CmdRecords[0].TransTo2No, 255);
 
-    // Leaving the box took its trailing blank; now its last digit goes.
-    EXPECT_EQ(hex[0].Text().size(), 92u);
     ClickInto(hex[0]);
     PressKey(Qt::Key_End);
     PressKey(Qt::Key_Backspace);
-    EXPECT_EQ(slot(CmdRecords[0]).first->Left(61), digits80.substr(0, 61));
-    EXPECT_EQ(*slot(CmdRecords[0]).second, 61);
+    Type("5");
+    EXPECT_EQ(slot(CmdRecords[0]).first->Left(79), digits80.substr(0, 79));
+    EXPECT_EQ(*slot(CmdRecords[0]).second, 79);
+    EXPECT_EQ(ascii[0].Text(), std::string(39, 'J') + "\x04");
   }
 }
 

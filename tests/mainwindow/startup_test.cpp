@@ -157,8 +157,8 @@ TEST_F(StartupTest, ListsAndRowsAreSetUp) {
     EXPECT_EQ(w.txtUserHEX2[r].MaxLength(), 93);
     EXPECT_EQ(w.txtUserHEX[r].ForeColor(), 0x80);
   }
-  w.txtUserHEX[0].SetText(std::string(120, 'A'));
-  EXPECT_EQ(w.txtUserHEX[0].Text().size(), 93u);
+  w.txtUserHEX[0].SetText(std::string(120, 'A'));  // text from code shows whole
+  EXPECT_EQ(w.txtUserHEX[0].Text().size(), 120u);
 }
 
 TEST_F(StartupTest, InitialStateIsTheStartPage) {

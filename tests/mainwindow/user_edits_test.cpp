@@ -194,6 +194,12 @@ const Input kInputs[] = {
                                box.Height() / 2);
      },
      [](QWindow* window, const std::string&) { Type(window, "??"); }, false},
+    {"a paste of twenty emoji: each one character",
+     [](ui::TextBox& box, const std::string&) {
+       QGuiApplication::clipboard()->setText(QStringLiteral("\U0001F600").repeated(20));
+       Choose(box, "Paste");
+     },
+     [](QWindow* window, const std::string&) { Type(window, std::string(20, '?')); }, false},
     {"a typed letter it lacks",
      [](ui::TextBox& box, const std::string&) {
        uitest::TypeCharacter(box, QStringLiteral("\u0416"));
@@ -364,14 +370,18 @@ TEST_F(UserEditsTest, KeysFocusMovesAndTheProgramsTextsStoreNothing) {
   EXPECT_TRUE(ui.MessageBoxes().empty());
 }
 
-// A HEX box holding 31 bytes takes no
-// further digit, so it shows every digit stored; a digit typed over a selection still replaces it.
+// A HEX box holding 31 bytes takes no further digit, and one holding a longer command
+// shows it whole and grows by none: the box shows every digit stored. A digit typed over
+// a selection still replaces one, and a deletion stores what the boxes show.
 TEST_F(UserEditsTest, AFullHexBoxTakesNoFurtherDigit) {
   const std::string full(kMaxCommandDigits, '4');
+  const std::string longer(80, '4');
+  using Stored = std::function<std::string(const std::string& command)>;
+  const Stored unchanged = [](const std::string& command) { return command; };
   struct Overfill {
     const char* name;
     std::function<void(QWindow*)> input;
-    std::string result;  // the command stored afterwards
+    Stored result;  // the command stored afterwards
   };
   const Overfill kOverfills[] = {
       {"Home, a digit, Tab",
@@ -380,13 +390,13 @@ TEST_F(UserEditsTest, AFullHexBoxTakesNoFurtherDigit) {
          ::Type(w, "5");
          Key(w, Qt::Key_Tab);
        },
-       full},
+       unchanged},
       {"a paste at the end",
        [](QWindow* w) {
          ui::SetClipboardText("12");
          Key(w, Qt::Key_Insert, Qt::ShiftModifier);
        },
-       full},
+       unchanged},
       {"a digit over the first pair",
        [](QWindow* w) {
          Key(w, Qt::Key_Home);
@@ -394,22 +404,36 @@ TEST_F(UserEditsTest, AFullHexBoxTakesNoFurtherDigit) {
          Key(w, Qt::Key_Right, Qt::ShiftModifier);
          ::Type(w, "5");
        },
-       std::string("5").append(full, 2)},
+       [](const std::string& command) { return std::string("5").append(command, 2); }},
+      {"Backspace, then a digit",
+       [](QWindow* w) {
+         Key(w, Qt::Key_Backspace);
+         ::Type(w, "5");
+       },
+       [&](const std::string& command) {
+         return command == full ? command.substr(0, 61) + "5" : command.substr(0, 79);
+       }},
   };
   for (const Place& place : kPlaces) {
-    for (const Overfill& row : kOverfills) {
-      SCOPED_TRACE(std::string(place.name) + ": " + row.name);
-      SetEntry(1, place.kind, full, "full");
-      lists_ = CmdRecords;
-      Show(place);
-      ui::TextBox& hex = HexOf(place, 1);
-      uitest::ClickControl(hex);
-      QWindow* window = hex.Widget()->window()->windowHandle();
-      Key(window, Qt::Key_End);
-      row.input(window);
-      const ListFields fields = *FieldsOf(CmdRecords[1], place.kind);
-      EXPECT_EQ(fields.Cmd->Left(*fields.Len), row.result);
-      EXPECT_EQ(FormatHex(hex.Text(), true), row.result.substr(0, kMaxCommandDigits));
+    for (const std::string& command : {full, longer}) {
+      for (const Overfill& row : kOverfills) {
+        SCOPED_TRACE(std::string(place.name) + ", " + std::to_string(command.size()) +
+                     " digits: " + row.name);
+        SetEntry(1, place.kind, command, "full");
+        lists_ = CmdRecords;
+        Show(place);
+        ui::TextBox& hex = HexOf(place, 1);
+        EXPECT_EQ(hex.Text(), FormatHex(command, false));
+        uitest::ClickControl(hex);
+        QWindow* window = hex.Widget()->window()->windowHandle();
+        Key(window, Qt::Key_End);
+        row.input(window);
+        const ListFields fields = *FieldsOf(CmdRecords[1], place.kind);
+        const std::string stored = row.result(command);
+        EXPECT_EQ(fields.Cmd->Left(*fields.Len), stored);
+        EXPECT_EQ(FormatHex(hex.Text(), true), stored);
+        EXPECT_EQ(AsciiOf(place, 1).Text(), *HexToAscii(stored, true));
+      }
     }
   }
 }

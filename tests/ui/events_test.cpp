@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <cctype>
 #include <functional>
@@ -87,23 +88,122 @@ TEST_F(EventsTest, MultiLineTextFromCodeFiresChangeOnce) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(EventsTest, OverlongTextsAreCutOrKeptWhole) {
+TEST_F(EventsTest, TextFromCodeShowsWholeBeyondTheLimit) {
   const std::string huge(10000, 'A');
   form.lblInfo.Move(10, 10, 100, 20);
   form.lblInfo.SetCaption(huge);
   EXPECT_EQ(form.lblInfo.Caption(), huge);
-  int changes = 0;
-  form.txtName.Change = [&] { ++changes; };
-  form.txtName.SetMaxLength(31);
-  form.txtName.SetText(huge);
-  EXPECT_EQ(form.txtName.Text(), std::string(31, 'A'));
-  EXPECT_EQ(changes, 1);
+  for (TextBox* box : {&form.txtName, &form.txtNotes}) {
+    int changes = 0;
+    box->Change = [&] { ++changes; };
+    box->SetMaxLength(31);
+    box->SetText(huge);
+    EXPECT_EQ(box->Text(), huge);
+    EXPECT_EQ(changes, 1);
+    box->Change = nullptr;
+  }
+}
+
+void Paste(TextBox& box, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  testing::PressKey(box, 'V', vb::CtrlMask);
+}
+
+void Backspace(TextBox& box) {
+  testing::PressKey(box, 8);
+}
+
+// The limit counts each character the user brings in once, as the byte it becomes; a box
+// that holds more never grows, and an undo brings back what it held.
+TEST_F(EventsTest, MaxLengthLimitsWhatTheUserBringsIn) {
+  struct LimitCase {
+    const char* name;
+    std::string text;  // set from code, the caret at its end
+    std::function<void(TextBox&)> edit;
+    std::string result;
+    std::size_t edits;  // a refused one is none
+  };
+  const QString emoji = QStringLiteral("\U0001F600");
+  const std::string full(31, 'A');
+  const std::string over(40, 'A');
+  const LimitCase kCases[] = {
+      {"a letter into a full box", full, [](TextBox& box) { testing::TypeText(box, "B"); }, full,
+       0},
+      {"a letter into a box over the limit", over,
+       [](TextBox& box) { testing::TypeText(box, "B"); }, over, 0},
+      {"Backspace, then a letter, over the limit", over,
+       [](TextBox& box) {
+         Backspace(box);
+         testing::TypeText(box, "B");
+       },
+       std::string(39, 'A'), 1},
+      {"a paste over a selection, over the limit", over,
+       [](TextBox& box) {
+         box.SetSelStart(0);
+         box.SetSelLength(2);
+         Paste(box, QStringLiteral("XYZ"));
+       },
+       "XY" + std::string(38, 'A'), 1},
+      {"twenty emoji", "", [&](TextBox& box) { Paste(box, emoji.repeated(20)); },
+       std::string(20, '?'), 1},
+      {"forty emoji", "", [&](TextBox& box) { Paste(box, emoji.repeated(40)); },
+       std::string(31, '?'), 1},
+      {"Undo of a cut paste", "",
+       [&](TextBox& box) {
+         Paste(box, emoji.repeated(40));
+         testing::PressKey(box, 'Z', vb::CtrlMask);
+       },
+       "", 2},
+      {"Undo of a Backspace over the limit", over,
+       [](TextBox& box) {
+         Backspace(box);
+         testing::PressKey(box, 'Z', vb::CtrlMask);
+       },
+       over, 2},
+  };
   form.Show();
-  testing::TypeText(form.txtName, "B");  // a full box takes no more
-  EXPECT_EQ(form.txtName.Text(), std::string(31, 'A'));
-  form.txtNotes.SetMaxLength(31);
-  form.txtNotes.SetText(huge);
-  EXPECT_EQ(form.txtNotes.Text(), std::string(31, 'A'));
+  for (TextBox* box : {&form.txtName, &form.txtNotes}) {
+    box->SetMaxLength(31);
+    for (const LimitCase& row : kCases) {
+      SCOPED_TRACE(std::string(box->Name()) + ": " + row.name);
+      box->SetText(row.text);
+      box->SetFocus();
+      box->SetSelStart(static_cast<int>(row.text.size()));
+      std::vector<std::string> edited;
+      box->Edited = [&] { edited.push_back(box->Text()); };
+      row.edit(*box);
+      EXPECT_EQ(box->Text(), row.result);
+      EXPECT_EQ(testing::TextShown(*box), ToQt(row.result));
+      EXPECT_EQ(edited.size(), row.edits);
+      box->Edited = nullptr;
+    }
+  }
+}
+
+// Qt would end the program on a paste with nothing to paste into a multi-line box.
+TEST_F(EventsTest, APasteWithNothingToPasteDoesNothing) {
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+  constexpr int kInsert = 45;
+  const std::pair<const char*, std::function<void(TextBox&)>> kWays[] = {
+      {"Ctrl+V", [](TextBox& box) { testing::PressKey(box, 'V', vb::CtrlMask); }},
+      {"Shift+Insert", [](TextBox& box) { testing::PressKey(box, kInsert, vb::ShiftMask); }},
+      {"context menu", [](TextBox& box) { testing::ChooseFromContextMenu(box, "Paste"); }},
+  };
+  for (TextBox* box : {&form.txtName, &form.txtNotes}) {
+    for (const auto& [name, paste] : kWays) {
+      SCOPED_TRACE(std::string(box->Name()) + ": " + name);
+      box->SetText("abc");
+      box->SetFocus();
+      int edits = 0;
+      box->Edited = [&] { ++edits; };
+      QGuiApplication::clipboard()->setMimeData(new QMimeData);
+      paste(*box);
+      EXPECT_EQ(box->Text(), "abc");
+      EXPECT_EQ(edits, 0);
+      box->Edited = nullptr;
+    }
+  }
 }
 
 TEST_F(EventsTest, ListIndexOutOfRangeIsRefusedWithoutAnEvent) {
