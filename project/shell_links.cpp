@@ -31,9 +31,30 @@ std::string MailLanguageSuffix(int languageId) {
   return languageId == 2 ? " EN" : " Language" + std::to_string(languageId);
 }
 
+// The text table has no text for an opener that cannot be started.
+std::string OpenerFailedText(const std::string& shownTarget, const std::string& reason) {
+  const std::string opener = platform::kShellOpener;
+  if (IsGerman(LanguageID)) {
+    return shownTarget + platform::Utf8ToCp1252(" kann nicht geöffnet werden:\r\n") + opener +
+           " konnte nicht gestartet werden (" + reason + ").";
+  }
+  return shownTarget + " cannot be opened:\r\n" + opener + " could not be started (" + reason +
+         ").";
+}
+
+// target is a path in the file system's bytes or an address in UTF-8; the box names it
+// as the desktop does.
+void OpenTarget(const std::string& target, const std::string& workingFolder) {
+  const int error = platform::ShellOpen(target, workingFolder);
+  if (error != 0) {
+    platform::MsgBox(OpenerFailedText(platform::PathToText(target), platform::ErrorText(error)),
+                     platform::mb::Critical | platform::mb::SetForeground, std::nullopt, {target});
+  }
+}
+
 // Addresses are the program's text; the handler takes UTF-8.
 void OpenAddress(const std::string& address, const std::string& workingFolder) {
-  platform::ShellOpen(platform::Cp1252ToUtf8(address), workingFolder);
+  OpenTarget(platform::Cp1252ToUtf8(address), workingFolder);
 }
 
 }  // namespace
@@ -54,7 +75,7 @@ void ShowHelpFile() {
   for (const std::string& name : candidates) {
     const std::string path = PathJoin(folder, name);
     if (FileExists(path)) {
-      platform::ShellOpen(path, folder);
+      OpenTarget(path, folder);
       return;
     }
   }

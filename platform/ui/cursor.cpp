@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "platform/ui/qt_support.h"
+#include "platform/ui/picture.h"
 
 namespace platform::ui {
 
@@ -11,7 +11,7 @@ Cursor Cursor::Hand() {
 }
 
 Cursor Cursor::FromFile(const std::string& path, int hotX, int hotY) {
-  QPixmap image(PathToQt(path));
+  const QPixmap image = QPixmap::fromImage(ReadImageFile(path));
   if (image.isNull()) {
     return Cursor(QCursor(Qt::ArrowCursor));
   }

@@ -21,4 +21,7 @@ class Picture {
   QImage image_;
 };
 
+// An image file by its path in the file system's bytes; null when it cannot be read.
+QImage ReadImageFile(const std::string& path);
+
 }  // namespace platform::ui

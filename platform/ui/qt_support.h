@@ -16,7 +16,8 @@ std::string FromQt(const QString& text);
 bool FitsCodePage(const QString& text);
 // The text without the characters that have none.
 QString WithoutUnfitCharacters(const QString& text);
-// A path in the file system's bytes, as Qt names files.
+// A path in the file system's bytes, as the desktop shows it. A byte that is no UTF-8
+// becomes U+FFFD, so the name is for showing only: files are opened by their bytes.
 QString PathToQt(const std::string& path);
 
 // False for a colour value that names no colour.

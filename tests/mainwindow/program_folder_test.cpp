@@ -56,6 +56,7 @@ TEST_P(ProgramFolder, FindsItsFilesAndKeepsItsAutosaveCopyThere) {
   EXPECT_EQ(w.cmdNew.Caption(), "New");
   EXPECT_EQ(w.mnuLanguageList[1].Caption(), "English");
   EXPECT_FALSE(w.PicPelvaron.GetPicture().Image().isNull()) << "pictures found";
+  EXPECT_EQ(w.PicGermanyShow.MouseIcon().Get().shape(), Qt::BitmapCursor) << "hand found";
   {
     FakeOpener opener;
     testing_ui::ClickControl(w.CmdHelp);
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderCase{"Cyrillic", "\u0417\u0430\u0433\u0440\u0443\u0437\u043A\u0438",
                                  false},
                       FolderCase{"UmlautsAndBlanks", "\u00DCbung mit Leerzeichen", true},
-                      FolderCase{"Plain", "bin", true}),
+                      FolderCase{"Plain", "bin", true}, FolderCase{"NotUtf8", "Prog_\xFF", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

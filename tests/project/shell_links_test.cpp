@@ -98,6 +98,34 @@ TEST_F(ShellLinks, HelpNotFoundShowsTheTextFolderAndFirstName) {
   }
 }
 
+// The box names what could not be opened as the desktop does, in the program's language.
+TEST_F(ShellLinks, AnOpenerThatCannotStartIsToldInTheProgramsLanguage) {
+  AddFile("help_de.pdf");
+  FakeOpener missing(FakeOpener::Kind::Missing);
+  struct Case {
+    int language;
+    void (*open)();
+    std::string target;
+    std::string text;
+  };
+  const Case cases[] = {{1, ShowHelpFile, program_.File("help_de.pdf"),
+                         " kann nicht ge\xF6"
+                         "ffnet werden:\r\nxdg-open konnte nicht gestartet werden"},
+                        {2, OpenDeveloperWebPage, kDeveloperWebAddress,
+                         " cannot be opened:\r\nxdg-open could not be started"}};
+  for (const Case& c : cases) {
+    LanguageID = c.language;
+    c.open();
+  }
+  ASSERT_EQ(boxes_.calls.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(boxes_.calls[i].prompt,
+              cases[i].target + cases[i].text + " (No such file or directory).");
+    EXPECT_EQ(boxes_.calls[i].style, platform::mb::Critical | platform::mb::SetForeground);
+    EXPECT_EQ(boxes_.calls[i].paths, std::vector<std::string>{cases[i].target});
+  }
+}
+
 TEST_F(ShellLinks, MailCarriesVersionAndLanguageInTheSubject) {
   LanguageID = 4;
   SendSupportMail();
