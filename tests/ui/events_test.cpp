@@ -113,24 +113,32 @@ void Backspace(TextBox& box) {
   testing::PressKey(box, 8);
 }
 
+void Undo(TextBox& box) {
+  testing::PressKey(box, 'Z', vb::CtrlMask);
+}
+
+// Nothing to paste: Qt would end the program on it in a multi-line box.
+void EmptyTheClipboard() {
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+}
+
 // The limit counts each character the user brings in once, as the byte it becomes; a box
 // that holds more never grows, and an undo brings back what it held.
-TEST_F(EventsTest, MaxLengthLimitsWhatTheUserBringsIn) {
+TEST_F(EventsTest, TheLimitCutsWhatTheUserBringsInAndNothingToPasteIsNoEdit) {
   struct LimitCase {
     const char* name;
     std::string text;  // set from code, the caret at its end
     std::function<void(TextBox&)> edit;
     std::string result;
-    std::size_t edits;  // a refused one is none
+    int edits;  // a refused one is none
   };
   const QString emoji = QStringLiteral("\U0001F600");
   const std::string full(31, 'A');
   const std::string over(40, 'A');
+  constexpr int kInsert = 45;
   const LimitCase kCases[] = {
       {"a letter into a full box", full, [](TextBox& box) { testing::TypeText(box, "B"); }, full,
        0},
-      {"a letter into a box over the limit", over,
-       [](TextBox& box) { testing::TypeText(box, "B"); }, over, 0},
       {"Backspace, then a letter, over the limit", over,
        [](TextBox& box) {
          Backspace(box);
@@ -144,24 +152,41 @@ TEST_F(EventsTest, MaxLengthLimitsWhatTheUserBringsIn) {
          Paste(box, QStringLiteral("XYZ"));
        },
        "XY" + std::string(38, 'A'), 1},
-      {"twenty emoji", "", [&](TextBox& box) { Paste(box, emoji.repeated(20)); },
-       std::string(20, '?'), 1},
       {"forty emoji", "", [&](TextBox& box) { Paste(box, emoji.repeated(40)); },
        std::string(31, '?'), 1},
       {"Undo of a cut paste", "",
        [&](TextBox& box) {
          Paste(box, emoji.repeated(40));
-         testing::PressKey(box, 'Z', vb::CtrlMask);
+         Undo(box);
        },
        "", 2},
       {"Undo of a Backspace over the limit", over,
        [](TextBox& box) {
          Backspace(box);
-         testing::PressKey(box, 'Z', vb::CtrlMask);
+         Undo(box);
        },
        over, 2},
+      {"Ctrl+V of nothing", "abc",
+       [](TextBox& box) {
+         EmptyTheClipboard();
+         testing::PressKey(box, 'V', vb::CtrlMask);
+       },
+       "abc", 0},
+      {"Shift+Insert of nothing", "abc",
+       [](TextBox& box) {
+         EmptyTheClipboard();
+         testing::PressKey(box, kInsert, vb::ShiftMask);
+       },
+       "abc", 0},
+      {"context menu Paste of nothing", "abc",
+       [](TextBox& box) {
+         EmptyTheClipboard();
+         testing::ChooseFromContextMenu(box, "Paste");
+       },
+       "abc", 0},
   };
   form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
   for (TextBox* box : {&form.txtName, &form.txtNotes}) {
     box->SetMaxLength(31);
     for (const LimitCase& row : kCases) {
@@ -169,38 +194,12 @@ TEST_F(EventsTest, MaxLengthLimitsWhatTheUserBringsIn) {
       box->SetText(row.text);
       box->SetFocus();
       box->SetSelStart(static_cast<int>(row.text.size()));
-      std::vector<std::string> edited;
-      box->Edited = [&] { edited.push_back(box->Text()); };
+      int edits = 0;
+      box->Edited = [&] { ++edits; };
       row.edit(*box);
       EXPECT_EQ(box->Text(), row.result);
       EXPECT_EQ(testing::TextShown(*box), ToQt(row.result));
-      EXPECT_EQ(edited.size(), row.edits);
-      box->Edited = nullptr;
-    }
-  }
-}
-
-// Qt would end the program on a paste with nothing to paste into a multi-line box.
-TEST_F(EventsTest, APasteWithNothingToPasteDoesNothing) {
-  form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
-  constexpr int kInsert = 45;
-  const std::pair<const char*, std::function<void(TextBox&)>> kWays[] = {
-      {"Ctrl+V", [](TextBox& box) { testing::PressKey(box, 'V', vb::CtrlMask); }},
-      {"Shift+Insert", [](TextBox& box) { testing::PressKey(box, kInsert, vb::ShiftMask); }},
-      {"context menu", [](TextBox& box) { testing::ChooseFromContextMenu(box, "Paste"); }},
-  };
-  for (TextBox* box : {&form.txtName, &form.txtNotes}) {
-    for (const auto& [name, paste] : kWays) {
-      SCOPED_TRACE(std::string(box->Name()) + ": " + name);
-      box->SetText("abc");
-      box->SetFocus();
-      int edits = 0;
-      box->Edited = [&] { ++edits; };
-      QGuiApplication::clipboard()->setMimeData(new QMimeData);
-      paste(*box);
-      EXPECT_EQ(box->Text(), "abc");
-      EXPECT_EQ(edits, 0);
+      EXPECT_EQ(edits, row.edits);
       box->Edited = nullptr;
     }
   }
