@@ -171,9 +171,11 @@ void frmList::ShowPage() {
     shown_[i].Show(FormatHex(txtUserHEX[i].Text(), true), kept);
     // The same HEX text runs no change handling: the ASCII box is made true here too.
     ShowAsciiOfRow(i);
-    // A command longer than the box shows from its first byte.
-    txtUserHEX[i].SetSelStart(0);
-    txtUserASC[i].SetSelStart(0);
+    // A command longer than the user can enter shows from its first byte.
+    if (cmd.size() > kMaxCommandDigits) {
+      txtUserHEX[i].SetSelStart(0);
+      txtUserASC[i].SetSelStart(0);
+    }
     if (!cmd.empty() && txtUserHEX[i].Text() != before) {
       StoreRow(i);
     }
