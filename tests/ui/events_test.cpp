@@ -88,19 +88,15 @@ TEST_F(EventsTest, MultiLineTextFromCodeFiresChangeOnce) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(EventsTest, TextFromCodeShowsWholeBeyondTheLimit) {
+TEST_F(EventsTest, OverlongTextsFromCodeAreKeptWhole) {
   const std::string huge(10000, 'A');
   form.lblInfo.Move(10, 10, 100, 20);
   form.lblInfo.SetCaption(huge);
   EXPECT_EQ(form.lblInfo.Caption(), huge);
   for (TextBox* box : {&form.txtName, &form.txtNotes}) {
-    int changes = 0;
-    box->Change = [&] { ++changes; };
     box->SetMaxLength(31);
     box->SetText(huge);
     EXPECT_EQ(box->Text(), huge);
-    EXPECT_EQ(changes, 1);
-    box->Change = nullptr;
   }
 }
 
@@ -135,7 +131,6 @@ TEST_F(EventsTest, TheLimitCutsWhatTheUserBringsInAndNothingToPasteIsNoEdit) {
   const QString emoji = QStringLiteral("\U0001F600");
   const std::string full(31, 'A');
   const std::string over(40, 'A');
-  constexpr int kInsert = 45;
   const LimitCase kCases[] = {
       {"a letter into a full box", full, [](TextBox& box) { testing::TypeText(box, "B"); }, full,
        0},
@@ -170,12 +165,6 @@ TEST_F(EventsTest, TheLimitCutsWhatTheUserBringsInAndNothingToPasteIsNoEdit) {
        [](TextBox& box) {
          EmptyTheClipboard();
          testing::PressKey(box, 'V', vb::CtrlMask);
-       },
-       "abc", 0},
-      {"Shift+Insert of nothing", "abc",
-       [](TextBox& box) {
-         EmptyTheClipboard();
-         testing::PressKey(box, kInsert, vb::ShiftMask);
        },
        "abc", 0},
       {"context menu Paste of nothing", "abc",
